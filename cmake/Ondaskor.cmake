@@ -1,0 +1,50 @@
+# Helpers shared by every folder: warnings, placing a program in the textbook
+# folder, and adding a headless Qt test.
+
+# The textbook folder in the build tree: Book, Test.exe and content/ with the
+# example programs, as a student gets it after installation.
+set(ONDASKOR_TEXTBOOK_DIR "${CMAKE_BINARY_DIR}/textbook")
+# Where that folder goes under the install prefix.
+set(ONDASKOR_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/ondaskor")
+
+add_library(ondaskor_warnings INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(ondaskor_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+                           $<$<BOOL:${ONDASKOR_WERROR}>:-Werror>)
+elseif(MSVC)
+    target_compile_options(ondaskor_warnings INTERFACE /W4 /utf-8 $<$<BOOL:${ONDASKOR_WERROR}>:/WX>)
+endif()
+target_compile_definitions(ondaskor_warnings INTERFACE QT_NO_CAST_TO_ASCII QT_NO_CONTEXTLESS_CONNECT)
+
+# ondaskor_place(<target> <path in the textbook folder>)
+# Gives the program the file name the shell starts it by ("content/3/curves.exe",
+# "Test.exe"), in the build tree and on installation.
+function(ondaskor_place target path)
+    get_filename_component(dir "${path}" DIRECTORY)
+    get_filename_component(name "${path}" NAME)
+    string(REGEX REPLACE "\\.exe$" "" stem "${name}")
+    set(suffix "")
+    if(name MATCHES "\\.exe$")
+        set(suffix ".exe")
+    endif()
+    # $<0:> keeps multi-config generators from adding a per-config subfolder.
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME "${stem}"
+        SUFFIX "${suffix}"
+        RUNTIME_OUTPUT_DIRECTORY "${ONDASKOR_TEXTBOOK_DIR}/${dir}$<0:>")
+    install(TARGETS ${target} RUNTIME DESTINATION "${ONDASKOR_INSTALL_DIR}/${dir}")
+    set_property(GLOBAL APPEND PROPERTY ONDASKOR_PROGRAMS "${target}")
+endfunction()
+
+# ondaskor_add_test(<name> SOURCES <files...> [LIBRARIES <libs...>] [ENVIRONMENT <VAR=value...>])
+# One Qt Test executable run headless by CTest.
+function(ondaskor_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    qt_add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Test ondaskor_warnings ${ARG_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ONDASKOR_TEXTBOOK_DIR=${ONDASKOR_TEXTBOOK_DIR};${ARG_ENVIRONMENT}"
+        TIMEOUT 300)
+endfunction()

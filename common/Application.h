@@ -1,0 +1,30 @@
+// The application object every program starts with: the classic or themed
+// look, font substitutes for the fonts the windows are designed in, and the
+// default error report for exceptions that escape an event handler.
+#pragma once
+
+#include <QApplication>
+
+namespace common {
+
+class Application : public QApplication
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Application)
+
+public:
+    // Classic: the plain look of the example programs; Themed: the shell's.
+    enum class Look { Classic, Themed };
+
+    Application(int &argc, char **argv, Look look = Look::Classic);
+    ~Application() override;
+
+    // An exception escaping a handler is reported; the event loop goes on.
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// Maps the families the windows name (Times New Roman, Arial, Courier, Tahoma,
+// MS Sans Serif) to metric twins where the system lacks them. Idempotent.
+void installFontSubstitutes();
+
+} // namespace common

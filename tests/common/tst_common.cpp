@@ -1,0 +1,182 @@
+// The pieces every program relies on: the message-box title rule, the default
+// error report (also for an exception thrown by a click handler), shapes and
+// modal showing.
+#include "ModalCatcher.h"
+#include "common/Application.h"
+#include "common/Messages.h"
+#include "common/Shape.h"
+#include "common/Window.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+class TestCommon : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void titleFromProgramPath_data();
+    void titleFromProgramPath();
+    void errorReportText_data();
+    void errorReportText();
+    void exceptionInClickIsReportedAndLoopGoesOn();
+    void guardedCreationReportsAndContinues();
+    void roundRectRegion();
+    void ellipseRegion();
+    void showModalReturnsWhenHidden();
+    void centredOnFirstShowOnly();
+    void colourValue();
+};
+
+void TestCommon::titleFromProgramPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("quiz runner") << "/opt/ondaskor/Test.exe" << "Test";
+    QTest::newRow("upper case after the first") << "/x/SUBROUTINES.EXE" << "Subroutines";
+    QTest::newRow("cut at the first dot") << "/x/content/2/8.1.exe" << "8";
+    QTest::newRow("no extension") << "/usr/bin/curves" << "curves";
+    QTest::newRow("folder with dots") << "/a.b/c.d/Longword" << "Longword";
+    QTest::newRow("Cyrillic") << "/x/ҚАЗАҚ.exe" << "Қазақ";
+}
+
+void TestCommon::titleFromProgramPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(common::titleFromProgramPath(path), title);
+}
+
+void TestCommon::errorReportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter gets a stop") << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("letter after a quote") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
+    QTest::newRow("quote sorts before the stop") << "Cannot open 'x'" << "Cannot open 'x'";
+    QTest::newRow("stop stays single") << "Done." << "Done.";
+    QTest::newRow("exclamation sorts before the stop") << "Stop!" << "Stop!";
+    QTest::newRow("digit sorts after the stop") << "Error 42" << "Error 42.";
+    QTest::newRow("slash sorts after the stop") << "a/" << "a/.";
+    QTest::newRow("Cyrillic letter") << "Қате" << "Қате.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestCommon::errorReportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(common::errorReportText(message), shown);
+}
+
+void TestCommon::exceptionInClickIsReportedAndLoopGoesOn()
+{
+    common::setProgramTitle(QStringLiteral("Сынақ"));
+    QPushButton button;
+    int clicks = 0;
+    bool reachedEnd = false;
+    connect(&button, &QPushButton::clicked, &button, [&] {
+        if (++clicks == 1)
+            throw common::Error(QStringLiteral("'abc' is not a valid floating point value"));
+        reachedEnd = true;
+    });
+    button.show();
+    ModalCatcher catcher;
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTRY_COMPARE(catcher.boxes().size(), 1);
+    QCOMPARE(catcher.boxes().at(0).text, QStringLiteral("'abc' is not a valid floating point value."));
+    QCOMPARE(catcher.boxes().at(0).title, QStringLiteral("Сынақ"));
+    QCOMPARE(catcher.boxes().at(0).icon, QMessageBox::Critical);
+    QVERIFY(!reachedEnd);
+    // The event loop went on: the next click runs the handler to its end.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(reachedEnd);
+    common::setProgramTitle(QString());
+}
+
+void TestCommon::guardedCreationReportsAndContinues()
+{
+    ModalCatcher catcher;
+    bool after = false;
+    QTimer::singleShot(0, this, [&] {
+        common::guarded([] { throw std::runtime_error("Floating point overflow"); });
+        after = true;
+    });
+    QTRY_VERIFY(after);
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Floating point overflow.")});
+    QCOMPARE(catcher.boxes().at(0).title, common::titleFromProgramPath(QCoreApplication::applicationFilePath()));
+}
+
+void TestCommon::roundRectRegion()
+{
+    // The main window's shape: a body and a tab at the top.
+    const QRegion shape = common::roundRectRegion(0, 25, 800, 550, 50, 50)
+                              .united(common::roundRectRegion(50, 0, 750, 80, 50, 50));
+    QVERIFY(shape.contains(QPoint(400, 2)));    // the title tab
+    QVERIFY(!shape.contains(QPoint(10, 10)));   // the title bar's left end is cut off
+    QVERIFY(!shape.contains(QPoint(1, 26)));    // a rounded corner
+    QVERIFY(shape.contains(QPoint(400, 300)));
+    QVERIFY(!shape.contains(QPoint(400, 550))); // bottom edge excluded
+    QVERIFY(shape.contains(QPoint(400, 548)));
+}
+
+void TestCommon::ellipseRegion()
+{
+    const QRegion shape = common::ellipseRegion(20, 29, 790, 450);
+    QVERIFY(shape.contains(QPoint(405, 240)));
+    QVERIFY(shape.contains(QPoint(405, 31)));
+    QVERIFY(!shape.contains(QPoint(405, 20)));
+    QVERIFY(!shape.contains(QPoint(25, 35)));
+}
+
+void TestCommon::showModalReturnsWhenHidden()
+{
+    QWidget window;
+    bool returned = false;
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(window.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), &window);
+        window.close();
+    });
+    common::showModal(&window);
+    returned = true;
+    QVERIFY(returned);
+    QVERIFY(!window.isVisible());
+}
+
+void TestCommon::centredOnFirstShowOnly()
+{
+    QWidget window;
+    common::setupWindow(&window, common::Border::Dialog, QSize(200, 100));
+    common::centreOnFirstShow(&window);
+    window.show();
+    const QRect screen = window.screen()->geometry();
+    const QRect frame = window.frameGeometry();
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+    window.hide();
+    window.move(5, 7);
+    window.show();
+    QCOMPARE(window.pos(), QPoint(5, 7));
+    QCOMPARE(window.size(), QSize(200, 100));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TestCommon::colourValue()
+{
+    // 0x00A6CAF0: blue 166 in the high byte, red 240 in the low one.
+    QCOMPARE(QColor(common::rgbFromColourValue(10930928)), QColor(240, 202, 166));
+    QCOMPARE(QColor(common::rgbFromColourValue(16776176)), QColor(240, 251, 255));
+    QCOMPARE(QColor(common::rgbFromColourValue(4)), QColor(4, 0, 0));
+}
+
+int main(int argc, char **argv)
+{
+    common::Application app(argc, argv);
+    TestCommon test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_common.moc"

@@ -1,0 +1,34 @@
+// Records and closes the message boxes a window under test shows, so that a
+// test can click a button that opens one and then check what it said.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class ModalCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+
+    // Starts watching at once; every message box that becomes the active
+    // modal widget is recorded and accepted.
+    explicit ModalCatcher(QObject *parent = nullptr);
+
+    const QList<Box> &boxes() const { return m_boxes; }
+    QStringList texts() const;
+
+private:
+    void poll();
+
+    QTimer m_timer;
+    QList<Box> m_boxes;
+};
