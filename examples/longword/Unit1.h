@@ -1,0 +1,31 @@
+// The longest-word window: a line to type words into and the button that
+// shows the longest of them in a message box.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace longword {
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Shows the longest word of TntEdit1's line in a message box.
+    void TntButton1Click();
+
+private:
+    QLabel *TntLabel1 = nullptr;
+    QLineEdit *TntEdit1 = nullptr;
+    QPushButton *TntButton1 = nullptr;
+};
+
+} // namespace longword
