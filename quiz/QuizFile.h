@@ -1,0 +1,119 @@
+// The quiz file without any window: its line rules, the integer conversion of
+// its numeric lines, the two encodings it may be written in, and the reader
+// that checks the whole file before a single question is asked.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace quiz {
+
+// Numeric lines: leading blanks, an optional sign, then decimal digits or
+// hexadecimal digits after "$", "x", "X", "0x" or "0X". Decimal values must fit
+// in 32 bits; hexadecimal ones are a 32-bit pattern ("$FFFFFFFF" is -1).
+// Anything else (a trailing blank, a tab, an empty line) gives no value.
+std::optional<qint32> toInteger(QByteArrayView text);
+std::optional<qint32> toInteger(QStringView text);
+
+// The message for a line that is not an integer.
+QString notAnIntegerMessage(const QString &text);
+
+// Splits raw file bytes into lines. A line ends at LF (a CR before it is part
+// of the line end); a CR elsewhere is dropped; a Ctrl-Z ends the line's text
+// and the rest of that line is skipped. A Ctrl-Z at the start of the next line
+// counts as the end of the file wherever atEnd() is asked.
+class LineReader
+{
+public:
+    explicit LineReader(QByteArrayView bytes) : m_bytes(bytes) { }
+
+    bool atEnd() const;
+    // True when nothing but blank lines (blanks and tabs) is left before the
+    // end of the file.
+    bool onlyBlankLinesLeft();
+    // The next line; precondition: the reader is not past the last byte.
+    QByteArray readLine();
+    bool pastLastByte() const { return m_pos >= m_bytes.size(); }
+    // Number of the line readLine() returns next, from 1.
+    qsizetype lineNumber() const { return m_line; }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+    qsizetype m_line = 1;
+    qsizetype m_knownNonBlank = -1; // start of a non-blank line found ahead
+};
+
+enum class Encoding { Windows1251, Utf8 };
+
+// A file with a UTF-8 byte-order mark, or one that is valid UTF-8 and holds
+// bytes above 127, is UTF-8; anything else is Windows-1251.
+Encoding detectEncoding(QByteArrayView bytes);
+bool isValidUtf8(QByteArrayView bytes);
+QString decodeLine(QByteArrayView line, Encoding encoding);
+
+struct Answer
+{
+    QString text;
+    qint32 score = 0;
+};
+
+struct Question
+{
+    QString text;
+    std::array<Answer, 3> answers;
+};
+
+// Grades run from the best to the worst, as the author wrote them.
+struct Quiz
+{
+    QString title;
+    std::array<QString, 4> GradeText;
+    std::array<qint32, 4> GradeThreshold {};
+    QList<Question> questions;
+    Encoding encoding = Encoding::Windows1251;
+};
+
+// The grade a total earns: the first whose threshold it reaches, else the
+// fourth (whose threshold therefore never matters).
+qsizetype gradeFor(const Quiz &quiz, qint64 total);
+
+// One fault of a quiz file; line 0 when it concerns the whole file.
+struct Problem
+{
+    qsizetype line = 0;
+    QString message;
+};
+
+struct ParseResult
+{
+    Quiz quiz;
+    QList<Problem> problems; // the first kMaxProblems, in file order
+    qsizetype problemCount = 0;
+    bool ok() const { return problemCount == 0; }
+};
+
+inline constexpr qsizetype kMaxProblems = 100;
+// Larger files are refused unread: no hand-written quiz comes near this.
+inline constexpr qint64 kMaxFileSize = qint64(32) * 1024 * 1024;
+
+// Reads the whole quiz from the file's bytes and notes every fault. Blank lines
+// at the very end are ignored; a file that ends inside the header or a question
+// block is a fault at the first missing line.
+ParseResult parseQuiz(QByteArrayView bytes);
+
+struct LoadResult
+{
+    bool readable = false; // false: the file could not be opened or read
+    ParseResult parsed;
+};
+
+LoadResult loadQuizFile(const QString &path);
+
+} // namespace quiz
