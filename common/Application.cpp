@@ -3,6 +3,7 @@
 #include "Messages.h"
 
 #include <QFont>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace common {
@@ -25,12 +26,27 @@ void installFontSubstitutes()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+namespace {
+// Hints appear after the pointer has rested half a second on a control.
+class HintTiming : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
+
 Application::Application(int &argc, char **argv, Look look) : QApplication(argc, argv)
 {
     installFontSubstitutes();
     const QString styleName = look == Look::Classic ? QStringLiteral("Windows") : QStringLiteral("Fusion");
-    if (auto *style = QStyleFactory::create(styleName))
-        setStyle(style);
+    setStyle(new HintTiming(QStyleFactory::create(styleName)));
 }
 
 Application::~Application() = default;

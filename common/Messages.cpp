@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "Process.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -64,6 +66,8 @@ void reportCurrentException()
 {
     try {
         throw;
+    } catch (const ProcessEnded &) {
+        // A test stood in for ending the process: nothing to report.
     } catch (const Error &error) {
         reportError(error.message());
     } catch (const std::exception &error) {

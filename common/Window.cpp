@@ -55,6 +55,12 @@ void setupWindow(QWidget *window, Border border, QSize clientSize)
         window->setFixedSize(clientSize);
 }
 
+void setHint(QWidget *control, const QString &text)
+{
+    control->setToolTip(text);
+    control->setToolTipDuration(2500);
+}
+
 namespace {
 class CentreOnFirstShow : public QObject
 {

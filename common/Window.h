@@ -41,6 +41,9 @@ void setupWindow(QWidget *window, Border border, QSize clientSize);
 // shown (left and top not below 0); later showings keep its last place.
 void centreOnFirstShow(QWidget *window);
 
+// A hint shown after the pointer rests 0.5 s on the control, hidden after 2.5 s.
+void setHint(QWidget *control, const QString &text);
+
 // Shows the window application-modal and returns when it is hidden again.
 void showModal(QWidget *window);
 

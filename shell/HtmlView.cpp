@@ -1,0 +1,258 @@
+#include "HtmlView.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+namespace shell {
+
+namespace {
+constexpr qreal MinZoom = 0.25;
+constexpr qreal MaxZoom = 5.0;
+constexpr qreal ZoomStep = 1.1;
+
+bool isWebLink(const QUrl &url)
+{
+    return url.scheme() == u"http" || url.scheme() == u"https";
+}
+
+// The textbook is read offline in a school lab: pages are local files and
+// nothing they contain may reach the network.
+class LocalOnly : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        const bool local = scheme == u"file" || scheme == u"data" || scheme == u"blob" || scheme == u"qrc";
+        if (!local)
+            info.block(true);
+    }
+};
+
+// Web links clicked in a page open in the system's browser.
+class TextbookPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        if (isWebLink(url)) {
+            if (type == NavigationTypeLinkClicked)
+                QDesktopServices::openUrl(url);
+            return false;
+        }
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+
+    QWebEnginePage *createWindow(WebWindowType) override
+    {
+        // target="_blank" links: the page asks for a new window; let the link
+        // go to the system's browser through a throw-away page.
+        auto *page = new TextbookPage(profile(), this);
+        connect(page, &QWebEnginePage::urlChanged, page, [page](const QUrl &url) {
+            if (isWebLink(url))
+                QDesktopServices::openUrl(url);
+            page->deleteLater();
+        });
+        return page;
+    }
+};
+} // namespace
+
+QWebEngineProfile *HtmlView::profile()
+{
+    static QWebEngineProfile *shared = [] {
+        // A profile without a storage name is kept in memory only: the
+        // textbook writes nothing to disk.
+        auto *created = new QWebEngineProfile(QCoreApplication::instance());
+        created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        created->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        created->setUrlRequestInterceptor(new LocalOnly(created));
+        QWebEngineSettings *settings = created->settings();
+        settings->setDefaultTextEncoding(QStringLiteral("utf-8"));
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, true);
+        return created;
+    }();
+    return shared;
+}
+
+void HtmlView::warmUp()
+{
+    // A page that is never shown is enough to start the engine's processes.
+    static QWebEnginePage *page = nullptr;
+    if (!page) {
+        page = new QWebEnginePage(profile(), profile());
+        page->setHtml(QString());
+    }
+}
+
+HtmlView::HtmlView(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(tr("Оқулық беті"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    const auto shortcut = [this](QKeySequence keys, void (HtmlView::*slot)()) {
+        auto *action = new QShortcut(keys, this);
+        action->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &HtmlView::back);
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), &HtmlView::forward);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), &HtmlView::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), &HtmlView::zoomIn);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), &HtmlView::zoomOut);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &HtmlView::resetZoom);
+}
+
+HtmlView::~HtmlView() = default;
+
+QWebEngineView *HtmlView::view()
+{
+    if (m_view)
+        return m_view;
+    m_view = new QWebEngineView(this);
+    m_view->setPage(new TextbookPage(profile(), m_view));
+    m_view->setAccessibleName(accessibleName());
+    m_view->setGeometry(rect());
+    m_view->setZoomFactor(m_zoom);
+    connect(m_view, &QWebEngineView::loadFinished, this, &HtmlView::loadFinished);
+    setFocusProxy(m_view);
+    watchChildren(m_view);
+    if (!m_requested.isEmpty())
+        m_view->load(m_requested);
+    m_view->show();
+    return m_view;
+}
+
+void HtmlView::navigate(const QString &filePath)
+{
+    m_requested = QUrl::fromLocalFile(filePath);
+    Q_EMIT requested(m_requested);
+    if (m_view)
+        m_view->load(m_requested);
+    else if (isVisible())
+        view(); // loads the requested page
+
+}
+
+void HtmlView::back()
+{
+    if (m_view)
+        m_view->back();
+}
+
+void HtmlView::forward()
+{
+    if (m_view)
+        m_view->forward();
+}
+
+void HtmlView::zoomIn()
+{
+    setZoom(m_zoom * ZoomStep);
+}
+
+void HtmlView::zoomOut()
+{
+    setZoom(m_zoom / ZoomStep);
+}
+
+void HtmlView::resetZoom()
+{
+    setZoom(1.0);
+}
+
+qreal HtmlView::zoomFactor() const
+{
+    return m_zoom;
+}
+
+void HtmlView::setZoom(qreal factor)
+{
+    m_zoom = std::clamp(factor, MinZoom, MaxZoom);
+    if (m_view)
+        m_view->setZoomFactor(m_zoom);
+}
+
+void HtmlView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    view();
+}
+
+void HtmlView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_view)
+        m_view->setGeometry(rect());
+}
+
+void HtmlView::watchChildren(QObject *object)
+{
+    // The engine paints and takes input in a child widget it creates when a
+    // page is first rendered; the mouse's back and forward buttons and Ctrl
+    // with the wheel are caught there.
+    object->installEventFilter(this);
+    for (QObject *child : object->children())
+        if (child->isWidgetType())
+            watchChildren(child);
+}
+
+bool HtmlView::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded: {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child->isWidgetType())
+            watchChildren(child);
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto button = static_cast<QMouseEvent *>(event)->button();
+        if (button == Qt::BackButton) {
+            back();
+            return true;
+        }
+        if (button == Qt::ForwardButton) {
+            forward();
+            return true;
+        }
+        break;
+    }
+    case QEvent::Wheel: {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int steps = wheel->angleDelta().y();
+            if (steps > 0)
+                zoomIn();
+            else if (steps < 0)
+                zoomOut();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace shell

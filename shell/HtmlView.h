@@ -1,0 +1,68 @@
+// The HTML view of the shell's windows: a QWebEngineView behind a light
+// placeholder, so that the engine starts when a view is first shown (or warmed
+// up after the start screen's first frame) instead of delaying the start.
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class QWebEngineView;
+class QWebEngineProfile;
+
+namespace shell {
+
+class HtmlView : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HtmlView)
+
+public:
+    explicit HtmlView(QWidget *parent = nullptr);
+    ~HtmlView() override;
+
+    // Shows the local file; a missing file gets the engine's own error page.
+    void navigate(const QString &filePath);
+
+    // The page most recently asked for (also before the engine runs).
+    QUrl requestedUrl() const { return m_requested; }
+
+    // Creates the engine's view now; navigate() and showing do it on demand.
+    QWebEngineView *view();
+    bool hasView() const { return m_view != nullptr; }
+
+    void back();
+    void forward();
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    qreal zoomFactor() const;
+
+    // The engine's profile shared by every view of the shell: kept in memory
+    // only, with local pages denied the network.
+    static QWebEngineProfile *profile();
+
+    // Starts the engine's process without a view; for the idle time after
+    // the start screen has been painted.
+    static void warmUp();
+
+Q_SIGNALS:
+    // navigate() was asked for the page.
+    void requested(const QUrl &url);
+    // A page finished loading, successfully or not.
+    void loadFinished(bool ok);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchChildren(QObject *object);
+    void setZoom(qreal factor);
+
+    QWebEngineView *m_view = nullptr;
+    QUrl m_requested;
+    qreal m_zoom = 1.0;
+};
+
+} // namespace shell

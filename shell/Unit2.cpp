@@ -1,0 +1,145 @@
+#include "Unit2.h"
+
+#include "Book.h"
+#include "ClickableLabel.h"
+#include "Unit3.h"
+#include "common/Messages.h"
+#include "common/Shape.h"
+#include "common/Window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
+
+namespace shell {
+
+namespace {
+using common::pixelFont;
+const QString TimesNewRoman = QStringLiteral("Times New Roman");
+const QMargins Frame = common::nominalFrame(common::Border::Sizeable);
+constexpr QRgb Background = common::rgbFromColourValue(10930928);
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, QPoint place, const QFont &font,
+              const QString &colour = {})
+{
+    auto *created = new QLabel(caption, parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setFont(font);
+    if (!colour.isEmpty())
+        created->setStyleSheet(QStringLiteral("color: %1").arg(colour));
+    created->move(place);
+    created->adjustSize();
+    return created;
+}
+
+QPlainTextEdit *memo(QWidget *parent, const char *name, QRect place, const QFont &font, const QStringList &lines)
+{
+    auto *created = new QPlainTextEdit(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setGeometry(place);
+    created->setFont(font);
+    created->setReadOnly(true);
+    // Read-only, yet the caret shows where the focus is, as in an edit box.
+    created->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    created->setFrameShape(QFrame::NoFrame);
+    created->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    created->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    created->setStyleSheet(QStringLiteral("background: transparent; color: black"));
+    created->setPlainText(lines.join(u'\n'));
+    created->setAccessibleName(lines.mid(0, 2).join(u' ').simplified());
+    return created;
+}
+} // namespace
+
+QRect aboutGeometry(QSize screen)
+{
+    return QRect(screen.width() / 2 - 405, 150, 810, screen.height() / 2 + 300);
+}
+
+TForm2::TForm2(Windows &windows, QWidget *parent) : QWidget(parent, Qt::Window), m_windows(windows)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QString(65, u' ') + QStringLiteral("Программа  туралы"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    m_client = new QWidget(this);
+    m_client->move(Frame.left(), Frame.top());
+
+    TntLabel4 = label(m_client, "TntLabel4", QStringLiteral("  Бағдарлама туралы  "), {265, 47},
+                      pixelFont(TimesNewRoman, 19, common::Bold | common::Italic), QStringLiteral("black"));
+    TntLabel10 = label(m_client, "TntLabel10", QStringLiteral("  Ондаскор "), {140, 81},
+                       pixelFont(TimesNewRoman, 19, common::Bold), QStringLiteral("blue"));
+    TntLabel10->setFixedWidth(482);
+    TntLabel10->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TntLabel11 = label(m_client, "TntLabel11", QStringLiteral("    Элетронды оку құралы   "), {275, 109},
+                       pixelFont(TimesNewRoman, 16, common::Bold));
+    TntMemo4 = memo(m_client, "TntMemo4", QRect(223, 138, 293, 39),
+                    pixelFont(TimesNewRoman, 16, common::Bold | common::Italic),
+                    {QStringLiteral("Педагогикалық университеті,"), QStringLiteral("информатика факультеті"),
+                     QString()});
+    TntLabel2 = label(m_client, "TntLabel2", QStringLiteral("  Авторлар ұжымы  "), {231, 192},
+                      pixelFont(QStringLiteral("Arial"), 19, common::Bold), QStringLiteral("navy"));
+    TntMemo2 = memo(m_client, "TntMemo2", QRect(236, 219, 259, 43), pixelFont(TimesNewRoman, 16, common::Bold),
+                    {QStringLiteral("Информатика кафедрасының"), QStringLiteral("оқытушылары"), QString(5, u' ')});
+
+    TntLabel7 = new ClickableLabel(m_client);
+    TntLabel7->setObjectName(QStringLiteral("TntLabel7"));
+    TntLabel7->setText(QStringLiteral("  К ө м е к  "));
+    TntLabel7->setFont(pixelFont(TimesNewRoman, 19, common::Bold));
+    TntLabel7->setStyleSheet(QStringLiteral("color: maroon"));
+    TntLabel7->setAccessibleName(QStringLiteral("Көмек"));
+    TntLabel7->move(278, 283);
+    TntLabel7->adjustSize();
+
+    TntSpeedButton1 = new QToolButton(m_client);
+    TntSpeedButton1->setObjectName(QStringLiteral("TntSpeedButton1"));
+    TntSpeedButton1->setText(QStringLiteral(" Жабу "));
+    TntSpeedButton1->setGeometry(357, 313, 73, 24);
+    TntSpeedButton1->setFont(pixelFont(QStringLiteral("Courier"), 20, common::Bold));
+    TntSpeedButton1->setFocusPolicy(Qt::NoFocus);
+
+    setTabOrder(TntMemo2, TntMemo4);
+
+    connect(TntLabel7, &ClickableLabel::clicked, this, &TForm2::TntLabel7Click);
+    connect(TntSpeedButton1, &QToolButton::clicked, this, &TForm2::TntSpeedButton1Click);
+
+    common::guarded([this] { FormCreate(); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect place = aboutGeometry(screen ? screen->size() : QSize(800, 600));
+    setGeometry(place);
+    setFixedSize(place.size());
+    m_client->resize(place.size().shrunkBy(Frame));
+    common::shapeWindow(this, common::ellipseRegion(20, 29, 790, 450));
+}
+
+void TForm2::TntLabel7Click()
+{
+    common::showModal(m_windows.Form3);
+}
+
+void TForm2::TntSpeedButton1Click()
+{
+    close();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    TntMemo2->setFocus();
+}
+
+void TForm2::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(Background));
+}
+
+} // namespace shell

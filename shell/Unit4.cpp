@@ -1,0 +1,208 @@
+#include "Unit4.h"
+
+#include "Book.h"
+#include "ClickableLabel.h"
+#include "HtmlView.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "common/Messages.h"
+#include "common/Process.h"
+#include "common/Shape.h"
+#include "common/Window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace shell {
+
+namespace {
+using common::pixelFont;
+const QMargins Frame = common::nominalFrame(common::Border::Sizeable);
+constexpr QSize OuterSize(610, 480);
+
+QLabel *titleLine(QWidget *parent, const char *name, const QString &caption, QPoint place)
+{
+    auto *line = new QLabel(caption, parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFont(pixelFont(QStringLiteral("Arial"), 32, common::Bold | common::Italic));
+    line->move(place);
+    line->adjustSize();
+    return line;
+}
+
+ClickableLabel *link(QWidget *parent, const char *name, const QString &caption, QPoint place)
+{
+    auto *created = new ClickableLabel(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setText(caption);
+    created->setFont(pixelFont(QStringLiteral("Tahoma"), 19, common::Bold | common::Italic));
+    // Opaque: a white box over the picture.
+    created->setStyleSheet(QStringLiteral("color: maroon; background: white"));
+    created->setAccessibleName(caption.trimmed());
+    created->move(place);
+    created->adjustSize();
+    return created;
+}
+
+QToolButton *speedButton(QWidget *parent, const char *name, const QString &caption, QRect place,
+                         const QString &colour)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setGeometry(place);
+    button->setFont(pixelFont(QStringLiteral("Arial"), 16, common::Bold));
+    button->setStyleSheet(QStringLiteral("color: %1").arg(colour));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+} // namespace
+
+TForm4::TForm4(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(windows)
+{
+    setObjectName(QStringLiteral("Form4"));
+    // The task bar shows the application's title for this window.
+    setWindowTitle(QStringLiteral("Ондаскор"));
+    setWindowOpacity(0.0);
+
+    m_client = new QWidget(this);
+    m_client->setAutoFillBackground(true);
+    QPalette white = m_client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_client->setPalette(white);
+
+    Image3 = new QLabel(m_client);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setGeometry(-2, 0, 595, 369);
+    Image3->setScaledContents(true);
+    Image3->setPixmap(QPixmap(QStringLiteral(":/shell/startscreen.jpg")));
+
+    TntLabel4 = titleLine(m_client, "TntLabel4", QStringLiteral("  Ондас  "), {76, 46});
+    TntLabel3 = titleLine(m_client, "TntLabel3", QStringLiteral("  кор  "), {105, 99});
+    TntLabel5 = new QLabel(QStringLiteral("Электронды оқу құралы "), m_client);
+    TntLabel5->setObjectName(QStringLiteral("TntLabel5"));
+    TntLabel5->setFont(pixelFont(QStringLiteral("Times New Roman"), 16, common::Bold));
+    TntLabel5->move(193, 158);
+    TntLabel5->adjustSize();
+
+    Label2 = link(m_client, "Label2", QStringLiteral("Авторы "), {169, 261});
+    Label2->setCursor(Qt::PointingHandCursor);
+    TntLabel1 = link(m_client, "TntLabel1", QStringLiteral(" Көмек  "), {168, 296});
+
+    TntSpeedButton2 = speedButton(m_client, "TntSpeedButton2", QStringLiteral("Ашу"), QRect(515, 277, 58, 22),
+                                  QStringLiteral("blue"));
+    TntSpeedButton1 = speedButton(m_client, "TntSpeedButton1", QStringLiteral("Жабу"), QRect(513, 304, 63, 22),
+                                  QStringLiteral("maroon"));
+
+    TntLabel6 = new QLabel(QStringLiteral("Алматы, 2017"), m_client);
+    TntLabel6->setObjectName(QStringLiteral("TntLabel6"));
+    TntLabel6->setFont(pixelFont(QStringLiteral("Times New Roman"), 16, common::Bold));
+    TntLabel6->move(280, 336);
+    TntLabel6->adjustSize();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    // The blink's 25 ticks make a cycle of about 0.4 s at 15 ms a tick.
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(15);
+    Timer2->setTimerType(Qt::PreciseTimer);
+
+    connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm4::Timer2Timer);
+    connect(TntSpeedButton2, &QToolButton::clicked, this, &TForm4::TntSpeedButton2Click);
+    connect(TntSpeedButton1, &QToolButton::clicked, this, &TForm4::TntSpeedButton1Click);
+    connect(Label2, &ClickableLabel::clicked, this, &TForm4::Label1Click);
+    connect(TntLabel1, &ClickableLabel::clicked, this, &TForm4::TntLabel1Click);
+
+    setTitleColour(Qt::blue);
+    common::centreOnFirstShow(this);
+    common::guarded([this] { FormCreate(); });
+    Timer1->start();
+    Timer2->start();
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::FormCreate()
+{
+    setFixedSize(OuterSize);
+    m_client->setGeometry(QRect(QPoint(Frame.left(), Frame.top()), OuterSize.shrunkBy(Frame)));
+    common::shapeWindow(this, common::roundRectRegion(0, 30, 600, 400, 150, 150));
+    BlinkCounter = 0;
+}
+
+void TForm4::Timer1Timer()
+{
+    AlphaBlendValue = quint8(AlphaBlendValue + 10);
+    if (AlphaBlendValue >= 240) {
+        AlphaBlendValue = 250;
+        Timer1->stop();
+    }
+    setWindowOpacity(AlphaBlendValue / 255.0);
+}
+
+void TForm4::Timer2Timer()
+{
+    ++BlinkCounter;
+    setTitleColour(BlinkCounter >= 15 ? Qt::red : Qt::blue);
+    if (BlinkCounter >= 25)
+        BlinkCounter = 0;
+}
+
+void TForm4::setTitleColour(const QColor &colour)
+{
+    // Restyle only on a change: the timer ticks every 15 ms.
+    if (colour == m_titleColour)
+        return;
+    m_titleColour = colour;
+    const QString style = QStringLiteral("color: %1").arg(colour.name());
+    TntLabel4->setStyleSheet(style);
+    TntLabel3->setStyleSheet(style);
+}
+
+void TForm4::TntSpeedButton2Click()
+{
+    common::showModal(m_windows.Form1);
+}
+
+void TForm4::TntSpeedButton1Click()
+{
+    common::endProcessNow();
+}
+
+void TForm4::Label1Click()
+{
+    common::showModal(m_windows.Form2);
+}
+
+void TForm4::TntLabel1Click()
+{
+    common::showModal(m_windows.Form3);
+}
+
+void TForm4::paintEvent(QPaintEvent *)
+{
+    // The left frame stays visible along the straight part of the shape.
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Button));
+    if (!m_painted) {
+        m_painted = true;
+        Q_EMIT firstFramePainted();
+    }
+}
+
+void TForm4::closeEvent(QCloseEvent *event)
+{
+    // Closing the start screen ends the program, whatever else is open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace shell
