@@ -1,0 +1,46 @@
+// The plotter's only window: a drawing area split into four quadrants by two
+// axes, and four one-second timers that each plot one curve.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace common {
+class DrawingArea;
+}
+
+namespace curves {
+
+class TForm2 : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm2)
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    // Draws the axes and starts the timers that are not running yet.
+    void SpeedButton1Click();
+    // Each plots its whole curve over what is there.
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+
+private:
+    common::DrawingArea *PaintBox1 = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QLabel *TntLabel1 = nullptr;
+    QLabel *TntLabel2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+    QTimer *Timer4 = nullptr;
+};
+
+} // namespace curves
