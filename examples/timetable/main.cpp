@@ -1,0 +1,263 @@
+#include "main.h"
+
+#include "SubjectList.h"
+#include "Timetable.h"
+#include "common/Messages.h"
+#include "common/Window.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace timetable {
+
+namespace {
+
+// A scroll bar whose large step is not a page size: its thumb keeps the small
+// fixed size it has without one instead of growing with the large step.
+class StepScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void initStyleOption(QStyleOptionSlider *option) const override
+    {
+        QScrollBar::initStyleOption(option);
+        option->pageStep = 0;
+    }
+};
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->move(left, top);
+    result->adjustSize();
+    return result;
+}
+
+template<typename List>
+List *list(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *result = new List(parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setGeometry(geometry);
+    return result;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, QRect geometry)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setGeometry(geometry);
+    return result;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Расписание"));
+    setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    common::setupWindow(this, common::Border::Dialog, {312, 386});
+    common::centreOnFirstShow(this);
+    const QColor buttonFace = palette().color(QPalette::Button);
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Light)); // button highlight
+    setPalette(windowPalette);
+
+    Label1 = label(this, "Label1", QStringLiteral("предметы"), 8, 0);
+    Label1->setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 16, common::Bold));
+    Label1->adjustSize();
+
+    ListBox1 = list<SubjectList>(this, "ListBox1", {8, 24, 100, 209});
+    ListBox1->setAccessibleName(QStringLiteral("предметы"));
+    for (const QString &subject : definedSubjects())
+        ListBox1->addSubject(subject);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(200, 24, 100, 21);
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert); // typed text never becomes a day
+    ComboBox1->addItems(dayNames());
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setAccessibleName(QStringLiteral("день недели"));
+
+    ListBox2 = list<QListWidget>(this, "ListBox2", {200, 48, 100, 97});
+    ListBox2->setAccessibleName(QStringLiteral("предметы выбранного дня"));
+
+    Button1 = button(this, "Button1", QStringLiteral("--->"), {120, 48, 75, 17});
+    Button1->setAccessibleName(QStringLiteral("добавить"));
+    Button2 = button(this, "Button2", QStringLiteral("удалить"), {136, 88, 57, 25});
+    BitBtn1 = button(this, "BitBtn1", QStringLiteral("OK"), {136, 120, 57, 25});
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setDefault(true);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 240, 620, 129);
+    QPalette panelPalette = Panel1->palette();
+    panelPalette.setColor(QPalette::Window, buttonFace);
+    Panel1->setPalette(panelPalette);
+    Panel1->setAutoFillBackground(true);
+
+    const QStringList days = dayNames();
+    Label2 = label(Panel1, "Label2", days[0], 24, 0);
+    Label3 = label(Panel1, "Label3", days[1], 136, 0);
+    Label4 = label(Panel1, "Label4", days[2], 232, 0);
+    Label5 = label(Panel1, "Label5", days[3], 336, 0);
+    Label6 = label(Panel1, "Label6", days[4], 432, 0);
+    Label7 = label(Panel1, "Label7", days[5], 536, 0);
+    ListBox3 = list<QListWidget>(Panel1, "ListBox3", {10, 16, 100, 110});
+    ListBox4 = list<QListWidget>(Panel1, "ListBox4", {110, 16, 100, 110});
+    ListBox5 = list<QListWidget>(Panel1, "ListBox5", {210, 16, 100, 110});
+    ListBox6 = list<QListWidget>(Panel1, "ListBox6", {310, 16, 100, 110});
+    ListBox7 = list<QListWidget>(Panel1, "ListBox7", {410, 16, 100, 110});
+    ListBox8 = list<QListWidget>(Panel1, "ListBox8", {510, 16, 100, 110});
+    m_dayLists = {ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8};
+    for (int day = 0; day < DayCount; ++day) {
+        m_dayLists[size_t(day)]->setFrameShape(QFrame::NoFrame);
+        m_dayLists[size_t(day)]->setAccessibleName(days[day]);
+    }
+
+    ScrollBar1 = new StepScrollBar(Qt::Horizontal, this);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setGeometry(0, 368, 310, 16);
+    ScrollBar1->setRange(0, 305);
+    ScrollBar1->setPageStep(200);
+    ScrollBar1->setFocusPolicy(Qt::StrongFocus); // a stop in the tab order like every other control
+    ScrollBar1->setAccessibleName(QStringLiteral("дни недели"));
+
+    QWidget *const tabOrder[] = {ListBox1, ListBox2, ComboBox1, Button1, Button2, BitBtn1,
+                                 ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8, ScrollBar1};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    // A day picked from the list, or the field's text edited by typing.
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboBox1Change);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Scroll);
+    // Drops land on the list's viewport.
+    ListBox2->viewport()->setAcceptDrops(true);
+    ListBox2->viewport()->installEventFilter(this);
+
+    common::guarded([this] { FormCreate(); });
+    ListBox1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    ListBox1->setSorted(true);
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox2->clear();
+    ListBox1->setDragDropMode(QAbstractItemView::DragOnly);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A focused push button is pressed by Enter itself, as on the
+        // platform the window is modelled on; otherwise the default one.
+        auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
+        (focusedButton ? focusedButton : BitBtn1)->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ListBox2->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            ListBox2DragOver(static_cast<QDragMoveEvent *>(event));
+            return true;
+        case QEvent::Drop:
+            ListBox2DragDrop(static_cast<QDropEvent *>(event));
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::Button1Click()
+{
+    // From the last item up: several subjects arrive in reverse list order.
+    for (int i = ListBox1->count() - 1; i >= 0; --i) {
+        if (ListBox1->item(i)->isSelected())
+            ListBox2->addItem(ListBox1->item(i)->text());
+    }
+    ListBox1->clearSelection();
+}
+
+void TForm1::Button2Click()
+{
+    for (int i = ListBox2->count() - 1; i >= 0; --i) {
+        if (ListBox2->item(i)->isSelected())
+            ListBox2->model()->removeRow(i);
+    }
+}
+
+void TForm1::BitBtn1Click()
+{
+    const int day = dayIndex(ComboBox1->currentText());
+    if (day < 0 || day >= DayCount)
+        return;
+    QListWidget *dayList = m_dayLists[size_t(day)];
+    dayList->clear();
+    for (int i = 0; i < ListBox2->count(); ++i)
+        dayList->addItem(ListBox2->item(i)->text());
+}
+
+void TForm1::ComboBox1Change()
+{
+    ListBox2->clear();
+}
+
+void TForm1::ListBox2DragOver(QDragMoveEvent *event)
+{
+    if (subjectFromMimeData(event->mimeData())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::ListBox2DragDrop(QDropEvent *event)
+{
+    const std::optional<QString> subject = subjectFromMimeData(event->mimeData());
+    if (!subject) {
+        event->ignore();
+        return;
+    }
+    ListBox2->addItem(*subject);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TForm1::ScrollBar1Scroll(int ScrollPos)
+{
+    Panel1->move(-ScrollPos, Panel1->y());
+}
+
+} // namespace timetable
