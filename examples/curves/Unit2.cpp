@@ -36,9 +36,11 @@ QTimer *plotTimer(TForm2 *form, const char *name, void (TForm2::*handler)())
     return timer;
 }
 
-void plot(common::DrawingArea *area, const QList<CurvePoint> &points, quint32 colour)
+void plot(common::DrawingArea *area, QList<CurvePoint> &points, QList<CurvePoint> (*curve)(), quint32 colour)
 {
-    for (const CurvePoint &point : points)
+    if (points.isEmpty())
+        points = curve();
+    for (const CurvePoint &point : std::as_const(points))
         area->setPixel(point.pixel, colour);
 }
 } // namespace
@@ -98,24 +100,24 @@ void TForm2::SpeedButton1Click()
 
 void TForm2::Timer1Timer()
 {
-    plot(PaintBox1, spiral(), spiralColour);
+    plot(PaintBox1, m_spiral, spiral, spiralColour);
     TntLabel1->show();
 }
 
 void TForm2::Timer2Timer()
 {
-    plot(PaintBox1, sineWave(), sineColour);
+    plot(PaintBox1, m_sineWave, sineWave, sineColour);
     TntLabel2->show();
 }
 
 void TForm2::Timer3Timer()
 {
-    plot(PaintBox1, rose(), roseColour);
+    plot(PaintBox1, m_rose, rose, roseColour);
 }
 
 void TForm2::Timer4Timer()
 {
-    plot(PaintBox1, parabola(), parabolaColour);
+    plot(PaintBox1, m_parabola, parabola, parabolaColour);
     Label1->setText(QStringLiteral("y=x*x"));
     Label1->adjustSize();
 }

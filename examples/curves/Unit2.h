@@ -2,6 +2,8 @@
 // axes, and four one-second timers that each plot one curve.
 #pragma once
 
+#include "Curves.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -41,6 +43,13 @@ private:
     QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
     QTimer *Timer4 = nullptr;
+
+    // The curves never change: each is worked out at its first tick and
+    // plotted again from these points at every tick.
+    QList<CurvePoint> m_spiral;
+    QList<CurvePoint> m_sineWave;
+    QList<CurvePoint> m_rose;
+    QList<CurvePoint> m_parabola;
 };
 
 } // namespace curves
