@@ -5,6 +5,7 @@
 #include "QuizFile.h"
 #include "Startup.h"
 #include "test01.h"
+#include "common/Application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,6 +94,7 @@ class TestQuizWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void controlsFollowTheirTable_data();
     void controlsFollowTheirTable();
     void firstQuestionWaitsForAnAnswer();
@@ -110,6 +112,12 @@ private Q_SLOTS:
     void check();
     void checkFromTheCommandLine();
 };
+
+void TestQuizWindow::initTestCase()
+{
+    // The fonts the runner itself gets from its application object.
+    common::installFontSubstitutes();
+}
 
 void TestQuizWindow::controlsFollowTheirTable_data()
 {
