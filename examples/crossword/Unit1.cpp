@@ -6,14 +6,20 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 
+#include <array>
 #include <utility>
 
 namespace crossword {
 
 namespace {
+
+// A solved word's cells are sky blue; its cell in the key row is aqua, so the
+// key word stands out once the words around it are found.
+const QColor solvedColour(166, 202, 240);
+const QColor keyColour(0, 255, 255);
 
 const QStringList clueLines = {
     QStringLiteral("1. Делфиді іске қосқан кезде қандай терезесі "),
@@ -128,16 +134,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 TForm1::~TForm1() = default;
 
-QColor TForm1::solvedColour()
-{
-    return {166, 202, 240}; // sky blue
-}
-
-QColor TForm1::keyColour()
-{
-    return {0, 255, 255}; // aqua
-}
-
 LetterCell *&TForm1::cell(int number)
 {
     static constexpr std::array<LetterCell *TForm1::*, CellCount> members{
@@ -198,7 +194,7 @@ void TForm1::markSolved(const Word &word)
         LetterCell *edit = cell(word.firstCell + index);
         edit->setReadOnly(true);
         QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, index == word.keyIndex ? keyColour() : solvedColour());
+        palette.setColor(QPalette::Base, index == word.keyIndex ? keyColour : solvedColour);
         edit->setPalette(palette);
     }
 }

@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-#include <array>
-
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,10 +22,6 @@ class TForm1 : public QWidget
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
-
-    // Colours of a solved word: its cells, and its cell in the key row.
-    static QColor solvedColour();
-    static QColor keyColour();
 
 private:
     // A key in a cell moves the focus down to the next cell of its word; the
