@@ -18,6 +18,8 @@ QString &storedTitle()
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, programTitle(), text, QMessageBox::Ok);
+    // Messages often echo what the student typed: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 } // namespace

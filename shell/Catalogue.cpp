@@ -80,8 +80,10 @@ const std::array<Topic, TopicCount> catalogue{{
 
 QString withoutTrailingSeparator(const QString &folder)
 {
+    // The folder is joined to entries that begin with a slash; the root
+    // folder itself becomes empty so that no doubled slash appears.
     QString result = QDir::fromNativeSeparators(folder);
-    while (result.size() > 1 && result.endsWith(u'/'))
+    while (result.endsWith(u'/'))
         result.chop(1);
     return result;
 }

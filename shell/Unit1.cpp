@@ -163,7 +163,9 @@ TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     setTabOrder(TntButton4, Button1);
     setTabOrder(Button1, Button2);
 
-    connect(TntTreeView1, &QTreeWidget::currentItemChanged, this, &TForm1::expandOnly);
+    // Opening and closing branches changes the rows under the pointer; done
+    // while the tree still handles the click, it would select another row.
+    connect(TntTreeView1, &QTreeWidget::currentItemChanged, this, &TForm1::expandOnly, Qt::QueuedConnection);
     connect(TntTreeView1, &QTreeWidget::currentItemChanged, this, &TForm1::TntTreeView1Change);
     connect(TntButton1, &QPushButton::clicked, this, &TForm1::TntButton1Click);
     connect(TntButton2, &QPushButton::clicked, this, &TForm1::TntButton2Click);

@@ -80,7 +80,9 @@ void TestMainWindow::pick(int topic)
     if (node->parent() && !node->parent()->isExpanded())
         pick(node->parent()->data(0, TForm1::TopicRole).toInt());
     tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    const QRect place = tree->visualItemRect(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(place.left() + 10, place.center().y()));
+    QCoreApplication::processEvents(); // the branches open and close after the click
     QCOMPARE(tree->currentItem(), node);
 }
 
@@ -186,8 +188,6 @@ void TestMainWindow::pages()
         else if (buttons.value(step)->isVisible())
             QTest::mouseClick(buttons.value(step), Qt::LeftButton);
     }
-    if (pages.first() == u"content/1/1.htm" && topic == 0)
-        pages.removeFirst(); // the introduction was opened on activation, before the spy
     QCOMPARE(requestedPages(requests), pages);
     QCOMPARE(form()->Button1->isVisible(), exampleVisible);
     QCOMPARE(form()->CurrentTopic, topic);
