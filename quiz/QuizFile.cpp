@@ -1,9 +1,13 @@
+// The quiz file reader: line rules, integer conversion, encoding detection,
+// and the whole-file check that leaves the question texts in the file's bytes.
 #include "QuizFile.h"
 
 #include <QFile>
+#include <QSysInfo>
 
-#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <utility>
 
 namespace quiz {
 
@@ -153,10 +157,23 @@ const QString &blockItem(int index)
     return items[std::size_t(index)];
 }
 
-class Parser
+} // namespace
+
+// Reads the file in order, as the runner used to read it question by
+// question, but all at once and noting every fault instead of stopping.
+class QuizParser
 {
 public:
-    Parser(QByteArrayView bytes, Encoding encoding) : m_reader(bytes), m_encoding(encoding) { }
+    // The quiz keeps the bytes; base and length give its lines within them.
+    QuizParser(QByteArray bytes, qsizetype base, qsizetype length, Encoding encoding)
+    {
+        Quiz &quiz = m_result.quiz;
+        quiz.m_bytes = std::move(bytes);
+        quiz.encoding = encoding;
+        quiz.m_lines = QByteArrayView(std::as_const(quiz.m_bytes)).sliced(base, length);
+        quiz.m_mayHoldCtrlZ = quiz.m_lines.contains(kCtrlZ);
+        m_reader = LineReader(quiz.m_lines, quiz.m_mayHoldCtrlZ);
+    }
 
     ParseResult run()
     {
@@ -167,10 +184,10 @@ public:
         if (!readHeader())
             return std::move(m_result);
         while (!m_reader.atEnd() && !m_reader.onlyBlankLinesLeft()) {
-            Question question;
-            if (!readBlock(question))
+            Quiz::Block block;
+            if (!readBlock(block))
                 break;
-            m_result.quiz.questions.append(std::move(question));
+            m_result.quiz.m_blocks.append(block);
         }
         return std::move(m_result);
     }
@@ -179,18 +196,17 @@ private:
     bool readHeader()
     {
         Quiz &quiz = m_result.quiz;
-        quiz.encoding = m_encoding;
         int item = 0;
         auto missing = [&] {
             problem(m_reader.lineNumber(),
                     QStringLiteral("файл кончается внутри заголовка теста: нет строки «%1»").arg(headerItem(item)));
             return false;
         };
-        if (!text(quiz.title))
+        if (!text(&quiz.title))
             return missing();
         for (std::size_t i = 0; i < 4; ++i) {
             ++item;
-            if (!text(quiz.GradeText[i]))
+            if (!text(&quiz.GradeText[i]))
                 return missing();
             ++item;
             if (!number(quiz.GradeThreshold[i]))
@@ -199,37 +215,42 @@ private:
         return true;
     }
 
-    bool readBlock(Question &question)
+    // The block's texts are only passed over here; Quiz::question() reads
+    // them again when the question is shown.
+    bool readBlock(Quiz::Block &block)
     {
         const qsizetype start = m_reader.lineNumber();
+        block.start = m_reader.position();
         int item = 0;
         auto missing = [&] {
             problem(m_reader.lineNumber(),
                     QStringLiteral("файл кончается внутри вопроса %1 (он начат в строке %2): нет строки «%3»")
-                        .arg(m_result.quiz.questions.size() + 1)
+                        .arg(m_result.quiz.m_blocks.size() + 1)
                         .arg(start)
                         .arg(blockItem(item)));
             return false;
         };
-        if (!text(question.text))
+        if (!text())
             return missing();
-        for (Answer &answer : question.answers) {
+        for (std::size_t answer = 0; answer < 3; ++answer) {
             ++item;
-            if (!text(answer.text))
+            if (!text())
                 return missing();
             ++item;
-            if (!number(answer.score))
+            if (!number(block.scores[answer]))
                 return missing();
         }
         return true;
     }
 
     // Both return false when the file has already ended.
-    bool text(QString &into)
+    bool text(QString *into = nullptr)
     {
         if (m_reader.pastLastByte())
             return false;
-        into = decodeLine(m_reader.readLine(), m_encoding);
+        const LineReader::Span span = m_reader.readSpan();
+        if (into)
+            *into = decodeLine(LineReader::lineAt(m_result.quiz.m_lines, span), m_result.quiz.encoding);
         return true;
     }
 
@@ -238,11 +259,11 @@ private:
         if (m_reader.pastLastByte())
             return false;
         const qsizetype line = m_reader.lineNumber();
-        const QByteArray raw = m_reader.readLine();
+        const QByteArray raw = LineReader::lineAt(m_result.quiz.m_lines, m_reader.readSpan());
         if (const auto value = toInteger(raw))
             into = *value;
         else
-            problem(line, notAnIntegerMessage(quoted(decodeLine(raw, m_encoding))));
+            problem(line, notAnIntegerMessage(quoted(decodeLine(raw, m_result.quiz.encoding))));
         return true;
     }
 
@@ -253,12 +274,9 @@ private:
         ++m_result.problemCount;
     }
 
-    LineReader m_reader;
-    Encoding m_encoding;
     ParseResult m_result;
+    LineReader m_reader {QByteArrayView()};
 };
-
-} // namespace
 
 std::optional<qint32> toInteger(QByteArrayView text)
 {
@@ -280,27 +298,36 @@ bool LineReader::atEnd() const
     return m_pos >= m_bytes.size() || m_bytes[m_pos] == kCtrlZ;
 }
 
-QByteArray LineReader::readLine()
+LineReader::Span LineReader::readSpan()
 {
-    const char *data = m_bytes.data();
+    ++m_line;
     const qsizetype size = m_bytes.size();
-    if (m_pos >= size) {
-        ++m_line;
-        return {};
-    }
+    if (m_pos >= size)
+        return {size, 0};
+    const char *data = m_bytes.data();
     const char *start = data + m_pos;
     const auto *lineFeed = static_cast<const char *>(std::memchr(start, '\n', std::size_t(size - m_pos)));
     const char *end = lineFeed ? lineFeed : data + size;
     m_pos = lineFeed ? lineFeed - data + 1 : size;
-    ++m_line;
+    if (m_mayHoldCtrlZ) {
+        if (const auto *ctrlZ = static_cast<const char *>(std::memchr(start, kCtrlZ, std::size_t(end - start))))
+            end = ctrlZ;
+    }
+    return {start - data, end - start};
+}
 
-    if (const auto *ctrlZ = static_cast<const char *>(std::memchr(start, kCtrlZ, std::size_t(end - start))))
-        end = ctrlZ;
-    // The line shares the reader's bytes unless a carriage return has to go.
-    QByteArray line = QByteArray::fromRawData(start, end - start);
-    if (std::memchr(start, '\r', std::size_t(end - start)))
+QByteArray LineReader::lineAt(QByteArrayView bytes, Span span)
+{
+    const char *start = bytes.data() + span.start;
+    QByteArray line = QByteArray::fromRawData(start, span.length);
+    if (std::memchr(start, '\r', std::size_t(span.length)))
         line.removeIf([](char c) { return c == '\r'; });
     return line;
+}
+
+QByteArray LineReader::readLine()
+{
+    return lineAt(m_bytes, readSpan());
 }
 
 bool LineReader::onlyBlankLinesLeft()
@@ -324,65 +351,75 @@ bool LineReader::onlyBlankLinesLeft()
     return true;
 }
 
-bool isValidUtf8(QByteArrayView bytes)
+namespace {
+struct Utf8Scan
+{
+    bool valid = true;
+    bool ascii = true;
+};
+
+// The well-formed byte sequences of UTF-8: ASCII skipped a word at a time,
+// then runs of two-byte letters (Cyrillic), then the rarer longer forms.
+Utf8Scan scanUtf8(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *end = p + bytes.size();
+    Utf8Scan scan;
+    const auto isTail = [](uchar c) { return (c & 0xC0) == 0x80; };
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
     while (p < end) {
         while (end - p >= 8) {
             quint64 word;
             std::memcpy(&word, p, sizeof word);
-            if (word & 0x8080808080808080ULL)
+            if (const quint64 high = word & kHighBits) {
+                if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+                    p += std::countr_zero(high) / 8;
                 break;
+            }
             p += 8;
         }
-        if (p >= end)
-            break;
-        const uchar lead = *p;
-        if (lead < 0x80) {
+        while (p < end && *p < 0x80)
             ++p;
+        if (p == end)
+            break;
+        scan.ascii = false;
+        while (end - p >= 2 && p[0] >= 0xC2 && p[0] <= 0xDF && isTail(p[1]))
+            p += 2;
+        if (p == end || *p < 0x80)
             continue;
-        }
-        int following;
-        quint32 codePoint;
-        quint32 smallest;
-        if ((lead & 0xE0) == 0xC0) {
-            following = 1;
-            codePoint = lead & 0x1F;
-            smallest = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            following = 2;
-            codePoint = lead & 0x0F;
-            smallest = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            following = 3;
-            codePoint = lead & 0x07;
-            smallest = 0x10000;
+        const uchar lead = *p;
+        const qsizetype left = end - p;
+        if (lead >= 0xE0 && lead <= 0xEF) {
+            // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
+            if (left < 3 || !isTail(p[1]) || !isTail(p[2]) || (lead == 0xE0 && p[1] < 0xA0)
+                || (lead == 0xED && p[1] > 0x9F))
+                return {false, false};
+            p += 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            // No overlong forms (F0 80..8F) and nothing beyond U+10FFFF.
+            if (left < 4 || !isTail(p[1]) || !isTail(p[2]) || !isTail(p[3]) || (lead == 0xF0 && p[1] < 0x90)
+                || (lead == 0xF4 && p[1] > 0x8F))
+                return {false, false};
+            p += 4;
         } else {
-            return false;
+            return {false, false}; // a stray tail, C0, C1, a two-byte lead without its tail, F5..FF
         }
-        if (end - p <= following)
-            return false;
-        for (int k = 1; k <= following; ++k) {
-            if ((p[k] & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (p[k] & 0x3F);
-        }
-        if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        p += following + 1;
     }
-    return true;
+    return scan;
+}
+} // namespace
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    return scanUtf8(bytes).valid;
 }
 
 Encoding detectEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(kUtf8Bom))
         return Encoding::Utf8;
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-    if (!ascii && isValidUtf8(bytes))
-        return Encoding::Utf8;
-    return Encoding::Windows1251;
+    const Utf8Scan scan = scanUtf8(bytes);
+    return scan.valid && !scan.ascii ? Encoding::Utf8 : Encoding::Windows1251;
 }
 
 QString decodeLine(QByteArrayView line, Encoding encoding)
@@ -407,12 +444,36 @@ qsizetype gradeFor(const Quiz &quiz, qint64 total)
     return 3;
 }
 
-ParseResult parseQuiz(QByteArrayView bytes)
+ParseResult parseQuiz(QByteArray bytes)
 {
     const Encoding encoding = detectEncoding(bytes);
-    if (bytes.startsWith(kUtf8Bom))
-        bytes = bytes.sliced(kUtf8Bom.size());
-    return Parser(withoutTrailingBlankLines(bytes), encoding).run();
+    const qsizetype base = bytes.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
+    const qsizetype length = withoutTrailingBlankLines(QByteArrayView(bytes).sliced(base)).size();
+    return QuizParser(std::move(bytes), base, length, encoding).run();
+}
+
+Question Quiz::question(qsizetype index) const
+{
+    const Block &block = m_blocks.at(index);
+    const QByteArrayView lines = m_lines.sliced(block.start);
+    LineReader reader(lines, m_mayHoldCtrlZ);
+    const auto nextText = [&] { return decodeLine(LineReader::lineAt(lines, reader.readSpan()), encoding); };
+    Question question;
+    question.text = nextText();
+    for (std::size_t i = 0; i < 3; ++i) {
+        question.answers[i] = {nextText(), block.scores[i]};
+        reader.readSpan(); // the score, already known
+    }
+    return question;
+}
+
+QList<Question> Quiz::questions() const
+{
+    QList<Question> all;
+    all.reserve(m_blocks.size());
+    for (qsizetype i = 0; i < m_blocks.size(); ++i)
+        all.append(question(i));
+    return all;
 }
 
 LoadResult loadQuizFile(const QString &path)
@@ -429,12 +490,25 @@ LoadResult loadQuizFile(const QString &path)
         result.parsed.problemCount = 1;
         return result;
     };
-    // Devices and pipes report no size: they are read up to the limit.
-    if (!file.isSequential() && file.size() > kMaxFileSize)
-        return tooLarge();
     QByteArray bytes;
-    if (!file.isSequential())
-        bytes.reserve(file.size());
+    if (!file.isSequential()) {
+        const qint64 size = file.size();
+        if (size > kMaxFileSize)
+            return tooLarge();
+        bytes.resize(size);
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 got = file.read(bytes.data() + done, size - done);
+            if (got < 0)
+                return result;
+            if (got == 0)
+                break;
+            done += got;
+        }
+        bytes.resize(done);
+    }
+    // Devices and pipes report no size: they are read up to the limit (so is
+    // whatever a file gained since its size was taken).
     for (;;) {
         char chunk[64 * 1024];
         const qint64 got = file.read(chunk, sizeof chunk);

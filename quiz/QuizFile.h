@@ -31,15 +31,31 @@ QString notAnIntegerMessage(const QString &text);
 class LineReader
 {
 public:
-    explicit LineReader(QByteArrayView bytes) : m_bytes(bytes) { }
+    // Where a line's text lies in the bytes; its CRs are still in it.
+    struct Span
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
+    // mayHoldCtrlZ false: the caller knows there is none, so none is sought.
+    explicit LineReader(QByteArrayView bytes, bool mayHoldCtrlZ = true)
+        : m_bytes(bytes), m_mayHoldCtrlZ(mayHoldCtrlZ)
+    {
+    }
 
     bool atEnd() const;
     // True when nothing but blank lines (blanks and tabs) is left before the
     // end of the file.
     bool onlyBlankLinesLeft();
-    // The next line; precondition: the reader is not past the last byte.
+    // The next line; past the last byte, an empty line.
     QByteArray readLine();
+    Span readSpan();
+    // The line of a span, CRs dropped; it shares the reader's bytes.
+    static QByteArray lineAt(QByteArrayView bytes, Span span);
     bool pastLastByte() const { return m_pos >= m_bytes.size(); }
+    // Where the next line begins in the bytes.
+    qsizetype position() const { return m_pos; }
     // Number of the line readLine() returns next, from 1.
     qsizetype lineNumber() const { return m_line; }
 
@@ -48,6 +64,7 @@ private:
     qsizetype m_pos = 0;
     qsizetype m_line = 1;
     qsizetype m_knownNonBlank = -1; // start of a non-blank line found ahead
+    bool m_mayHoldCtrlZ = true;
 };
 
 enum class Encoding { Windows1251, Utf8 };
@@ -56,6 +73,7 @@ enum class Encoding { Windows1251, Utf8 };
 // bytes above 127, is UTF-8; anything else is Windows-1251.
 Encoding detectEncoding(QByteArrayView bytes);
 bool isValidUtf8(QByteArrayView bytes);
+// Decodes one line's bytes as they stand.
 QString decodeLine(QByteArrayView line, Encoding encoding);
 
 struct Answer
@@ -70,14 +88,35 @@ struct Question
     std::array<Answer, 3> answers;
 };
 
-// Grades run from the best to the worst, as the author wrote them.
-struct Quiz
+// Grades run from the best to the worst, as the author wrote them. The
+// questions stay in the file's bytes and are decoded when asked for, so that
+// a long quiz costs little more memory than its file.
+class Quiz
 {
+public:
     QString title;
     std::array<QString, 4> GradeText;
     std::array<qint32, 4> GradeThreshold {};
-    QList<Question> questions;
     Encoding encoding = Encoding::Windows1251;
+
+    qsizetype questionCount() const { return m_blocks.size(); }
+    Question question(qsizetype index) const;
+    QList<Question> questions() const;
+
+private:
+    friend class QuizParser;
+
+    // A question block: where its first line begins, and its three scores.
+    struct Block
+    {
+        qsizetype start = 0;
+        std::array<qint32, 3> scores {};
+    };
+
+    QByteArray m_bytes;
+    QByteArrayView m_lines; // the lines within m_bytes: no byte-order mark, no blank lines at the end
+    bool m_mayHoldCtrlZ = false;
+    QList<Block> m_blocks;
 };
 
 // The grade a total earns: the first whose threshold it reaches, else the
@@ -106,7 +145,7 @@ inline constexpr qint64 kMaxFileSize = qint64(32) * 1024 * 1024;
 // Reads the whole quiz from the file's bytes and notes every fault. Blank lines
 // at the very end are ignored; a file that ends inside the header or a question
 // block is a fault at the first missing line.
-ParseResult parseQuiz(QByteArrayView bytes);
+ParseResult parseQuiz(QByteArray bytes);
 
 struct LoadResult
 {

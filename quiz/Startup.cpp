@@ -1,3 +1,4 @@
+// Start-up of the quiz runner and the windowless check of quiz files.
 #include "Startup.h"
 
 #include "test01.h"
@@ -88,7 +89,7 @@ int checkQuizFiles(const QStringList &paths, QTextStream &out)
             << "  оценок: " << quiz.GradeText.size() << '\n';
         for (std::size_t i = 0; i < quiz.GradeText.size(); ++i)
             out << "    " << quiz.GradeThreshold[i] << ": " << quiz.GradeText[i] << '\n';
-        out << "  вопросов: " << quiz.questions.size() << '\n';
+        out << "  вопросов: " << quiz.questionCount() << '\n';
     }
     out.flush();
     return allGood ? 0 : 1;

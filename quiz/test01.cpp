@@ -1,3 +1,4 @@
+// The quiz window built from its control table, and its handlers.
 #include "test01.h"
 
 #include "common/Window.h"
@@ -85,9 +86,9 @@ void TForm1::FormCreate()
 
 bool TForm1::NextQuestion()
 {
-    if (m_nextQuestion >= m_quiz.questions.size())
+    if (m_nextQuestion >= m_quiz.questionCount())
         return false;
-    const Question &question = m_quiz.questions.at(m_nextQuestion++);
+    const Question question = m_quiz.question(m_nextQuestion++);
     Label1->setText(question.text);
     showAnswer(RadioButton1, Label2, question.answers[0]);
     showAnswer(RadioButton2, Label3, question.answers[1]);

@@ -61,7 +61,7 @@ void TestCourseQuiz::loadsAsKazakhUtf8()
     const quiz::ParseResult parsed = courseQuiz();
     QVERIFY2(parsed.ok(), parsed.problems.isEmpty() ? "unreadable" : qPrintable(parsed.problems.first().message));
     QCOMPARE(parsed.quiz.encoding, quiz::Encoding::Utf8);
-    QVERIFY(parsed.quiz.questions.size() >= 25);
+    QVERIFY(parsed.quiz.questionCount() >= 25);
     QVERIFY(parsed.quiz.title.contains(QRegularExpression(QStringLiteral("[әғқңөұүһі]"))));
     for (const QString &grade : parsed.quiz.GradeText)
         QVERIFY(!grade.trimmed().isEmpty());
@@ -72,7 +72,7 @@ void TestCourseQuiz::oneRightAnswerPerQuestion()
     const quiz::Quiz quiz = courseQuiz().quiz;
     QSet<QString> questions;
     QSet<qsizetype> rightPlaces;
-    for (const quiz::Question &question : quiz.questions) {
+    for (const quiz::Question &question : quiz.questions()) {
         QVERIFY2(!questions.contains(question.text), qPrintable(question.text));
         questions.insert(question.text);
         const qsizetype right = rightAnswer(question);
@@ -95,7 +95,7 @@ void TestCourseQuiz::oneRightAnswerPerQuestion()
 void TestCourseQuiz::gradesDescendWithinTheTotal()
 {
     const quiz::Quiz quiz = courseQuiz().quiz;
-    const qint32 questions = qint32(quiz.questions.size());
+    const qint32 questions = qint32(quiz.questionCount());
     QVERIFY(quiz.GradeThreshold[0] <= questions);
     QVERIFY(quiz.GradeThreshold[0] > quiz.GradeThreshold[1]);
     QVERIFY(quiz.GradeThreshold[1] > quiz.GradeThreshold[2]);
@@ -108,8 +108,8 @@ void TestCourseQuiz::gradesDescendWithinTheTotal()
 void TestCourseQuiz::everyTextFitsAndAllRightEarnsTheBestGrade()
 {
     quiz::Quiz quiz = courseQuiz().quiz;
-    const qsizetype count = quiz.questions.size();
-    const QList<quiz::Question> questions = quiz.questions;
+    const qsizetype count = quiz.questionCount();
+    const QList<quiz::Question> questions = quiz.questions();
     const QString best = quiz.GradeText[0];
     quiz::TForm1 form(std::move(quiz));
     form.show();
@@ -134,7 +134,7 @@ void TestCourseQuiz::everyTextFitsAndAllRightEarnsTheBestGrade()
 void TestCourseQuiz::allWrongEarnsTheLowestGrade()
 {
     quiz::Quiz quiz = courseQuiz().quiz;
-    const QList<quiz::Question> questions = quiz.questions;
+    const QList<quiz::Question> questions = quiz.questions();
     const QString worst = quiz.GradeText[3];
     quiz::TForm1 form(std::move(quiz));
     form.show();

@@ -303,15 +303,15 @@ void TestQuizFile::equivalentForms()
     QCOMPARE(quiz.GradeText, (std::array<QString, 4> {QStringLiteral("Өте жақсы"), QStringLiteral("Жақсы"),
                                                       QStringLiteral("Орташа"), QStringLiteral("Нашар")}));
     QCOMPARE(quiz.GradeThreshold, (std::array<qint32, 4> {2, 1, 0, -1}));
-    QCOMPARE(quiz.questions.size(), qsizetype(2));
-    const quiz::Question &first = quiz.questions.at(0);
+    QCOMPARE(quiz.questionCount(), qsizetype(2));
+    const quiz::Question first = quiz.question(0);
     QCOMPARE(first.text, QStringLiteral("Қай батырма?"));
     QCOMPARE(first.answers[0].text, QStringLiteral("TButton"));
     QCOMPARE(first.answers[1].text, QStringLiteral("TLabel"));
     QCOMPARE(first.answers[2].text, QStringLiteral("TEdit"));
     QCOMPARE(first.answers[0].score, 1);
     QCOMPARE(first.answers[1].score, 0);
-    const quiz::Question &second = quiz.questions.at(1);
+    const quiz::Question second = quiz.question(1);
     QCOMPARE(second.text, QStringLiteral("  Цикл  бар ма?"));
     QCOMPARE(second.answers[1].score, 10);
     QCOMPARE(second.answers[2].text, QStringLiteral("білмеймін"));
@@ -338,7 +338,7 @@ void TestQuizFile::quizEnds()
     QFETCH(int, questions);
     const quiz::ParseResult parsed = quiz::parseQuiz(bytes);
     QVERIFY(parsed.ok());
-    QCOMPARE(parsed.quiz.questions.size(), qsizetype(questions));
+    QCOMPARE(parsed.quiz.questionCount(), qsizetype(questions));
 }
 
 void TestQuizFile::faults_data()
@@ -460,7 +460,7 @@ void TestQuizFile::loadingFiles()
     quiz::LoadResult loaded = quiz::loadQuizFile(good);
     QVERIFY(loaded.readable);
     QVERIFY(loaded.parsed.ok());
-    QCOMPARE(loaded.parsed.quiz.questions.size(), qsizetype(1));
+    QCOMPARE(loaded.parsed.quiz.questionCount(), qsizetype(1));
 
     QVERIFY(!quiz::loadQuizFile(dir.filePath(QStringLiteral("missing.txt"))).readable);
     QVERIFY(!quiz::loadQuizFile(dir.path()).readable);
