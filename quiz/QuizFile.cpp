@@ -3,6 +3,7 @@
 #include "QuizFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <bit>
@@ -479,6 +480,10 @@ QList<Question> Quiz::questions() const
 LoadResult loadQuizFile(const QString &path)
 {
     LoadResult result;
+    // Only a plain file is a quiz: a pipe would keep the runner waiting, a
+    // device would never end.
+    if (!QFileInfo(path).isFile())
+        return result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
@@ -490,25 +495,21 @@ LoadResult loadQuizFile(const QString &path)
         result.parsed.problemCount = 1;
         return result;
     };
-    QByteArray bytes;
-    if (!file.isSequential()) {
-        const qint64 size = file.size();
-        if (size > kMaxFileSize)
-            return tooLarge();
-        bytes.resize(size);
-        qint64 done = 0;
-        while (done < size) {
-            const qint64 got = file.read(bytes.data() + done, size - done);
-            if (got < 0)
-                return result;
-            if (got == 0)
-                break;
-            done += got;
-        }
-        bytes.resize(done);
+    const qint64 size = file.size();
+    if (size > kMaxFileSize)
+        return tooLarge();
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(bytes.data() + done, size - done);
+        if (got < 0)
+            return result;
+        if (got == 0)
+            break;
+        done += got;
     }
-    // Devices and pipes report no size: they are read up to the limit (so is
-    // whatever a file gained since its size was taken).
+    bytes.resize(done);
+    // A file that grew since its size was taken is read on, up to the limit.
     for (;;) {
         char chunk[64 * 1024];
         const qint64 got = file.read(chunk, sizeof chunk);
@@ -521,7 +522,7 @@ LoadResult loadQuizFile(const QString &path)
             return tooLarge();
     }
     result.readable = true;
-    result.parsed = parseQuiz(bytes);
+    result.parsed = parseQuiz(std::move(bytes));
     return result;
 }
 

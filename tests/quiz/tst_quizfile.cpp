@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -494,12 +495,15 @@ void TestQuizFile::loadingFiles()
     QVERIFY(loaded.readable);
     QVERIFY(!loaded.parsed.ok());
 
-    // A device without an end is read only up to the limit.
-    if (QFile::exists(QStringLiteral("/dev/zero"))) {
-        loaded = quiz::loadQuizFile(QStringLiteral("/dev/zero"));
-        QVERIFY(loaded.readable);
-        QVERIFY(!loaded.parsed.ok());
-    }
+    // Only plain files are read: a device without an end, a pipe without a
+    // writer would keep the runner from ever starting.
+    if (QFile::exists(QStringLiteral("/dev/zero")))
+        QVERIFY(!quiz::loadQuizFile(QStringLiteral("/dev/zero")).readable);
+#ifdef Q_OS_UNIX
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    QVERIFY(QProcess::execute(QStringLiteral("mkfifo"), {pipe}) == 0);
+    QVERIFY(!quiz::loadQuizFile(pipe).readable);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestQuizFile)
