@@ -1,0 +1,160 @@
+// The catalogue against the built textbook folder: every page the shell opens,
+// the help and video pages, the course quiz and every example program it
+// starts must be where the shell looks for them, so that no button of the
+// textbook leads to a missing file.
+#include "Catalogue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTest>
+
+using shell::Action;
+
+class TestContentCatalogue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void pages_data();
+    void pages();
+    void fixedPages_data();
+    void fixedPages();
+    void examples_data();
+    void examples();
+    void exampleListsMatchCatalogue();
+
+private:
+    QString m_textbook;
+};
+
+namespace {
+const char *const actionNames[] = {"tree", "theory", "practice", "control", "tasks", "example"};
+
+// The example programs the course ships, under the names the catalogue
+// starts them by.
+const QSet<QString> deliveredExamples{
+    QStringLiteral("content/2/1.exe"),         QStringLiteral("content/2/8.1.exe"),
+    QStringLiteral("content/3/kindsdemo.exe"), QStringLiteral("content/3/branchdemo.exe"),
+    QStringLiteral("content/3/textdemo.exe"),  QStringLiteral("content/3/curves.exe"),
+    QStringLiteral("content/3/subroutines.exe"),
+};
+
+// Entries the catalogue keeps although the course has no program for them;
+// the shell tells the student when one cannot be started.
+const QSet<QString> knownAbsentExamples{
+    QStringLiteral("content/2/2.exe"),  QStringLiteral("content/2/3.exe"),  QStringLiteral("content/2/4.exe"),
+    QStringLiteral("content/2/5.exe"),  QStringLiteral("content/2/6.exe"),  QStringLiteral("content/2/7.exe"),
+    QStringLiteral("content/2/9.exe"),  QStringLiteral("content/2/10.exe"), QStringLiteral("content/2/11.exe"),
+    QStringLiteral("content/2/12.exe"), QStringLiteral("content/3/arraydemo.exe"),
+};
+
+enum class Delivery { Delivered, KnownAbsent, Unlisted };
+} // namespace
+
+void TestContentCatalogue::initTestCase()
+{
+    m_textbook = qEnvironmentVariable("ONDASKOR_TEXTBOOK_DIR");
+    QVERIFY2(!m_textbook.isEmpty(), "ONDASKOR_TEXTBOOK_DIR names no textbook folder");
+    QVERIFY2(QFileInfo(m_textbook).isDir(), qPrintable(m_textbook + QStringLiteral(" is not a folder")));
+}
+
+void TestContentCatalogue::pages_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    for (const shell::Topic &topic : shell::topics()) {
+        for (Action action : {Action::Tree, Action::Theory, Action::Practice, Action::Control, Action::Tasks}) {
+            if (const auto entry = shell::entry(topic.number, action))
+                QTest::addRow("topic %d %s", topic.number, actionNames[int(action)]) << *entry;
+        }
+    }
+}
+
+void TestContentCatalogue::pages()
+{
+    QFETCH(QString, entry);
+
+    // The shell's program folder is the textbook folder.
+    const QFileInfo page(shell::pagePath(m_textbook, entry));
+    QVERIFY2(page.isFile(), qPrintable(page.filePath() + QStringLiteral(" is missing")));
+    QVERIFY2(page.size() > 0, qPrintable(page.filePath() + QStringLiteral(" is empty")));
+}
+
+void TestContentCatalogue::fixedPages_data()
+{
+    QTest::addColumn<QString>("path");
+
+    // Started from its own folder, the shell finds these under the working
+    // folder (help, video) and beside itself (quiz): the textbook folder.
+    QTest::newRow("help page") << shell::helpPagePath(m_textbook);
+    QTest::newRow("video page") << shell::videoPagePath(m_textbook);
+    QTest::newRow("course quiz") << shell::courseQuizPath(m_textbook);
+}
+
+void TestContentCatalogue::fixedPages()
+{
+    QFETCH(QString, path);
+
+    const QFileInfo file(path);
+    QVERIFY2(file.isFile(), qPrintable(path + QStringLiteral(" is missing")));
+    QVERIFY2(file.size() > 0, qPrintable(path + QStringLiteral(" is empty")));
+}
+
+void TestContentCatalogue::examples_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Delivery>("delivery");
+
+    for (const shell::Topic &topic : shell::topics()) {
+        const auto entry = shell::entry(topic.number, Action::Example);
+        if (!entry)
+            continue;
+        const Delivery delivery = deliveredExamples.contains(*entry) ? Delivery::Delivered
+                                  : knownAbsentExamples.contains(*entry) ? Delivery::KnownAbsent
+                                                                         : Delivery::Unlisted;
+        QTest::addRow("topic %d %s", topic.number, qPrintable(*entry)) << *entry << delivery;
+    }
+}
+
+void TestContentCatalogue::examples()
+{
+    QFETCH(QString, entry);
+    QFETCH(Delivery, delivery);
+
+    // The shell starts examples relative to its working folder, normally the
+    // textbook folder.
+    const QFileInfo program(shell::examplePath(m_textbook, entry));
+    switch (delivery) {
+    case Delivery::Delivered:
+        QVERIFY2(program.isFile(), qPrintable(program.filePath() + QStringLiteral(" is missing")));
+        QVERIFY2(program.isExecutable(), qPrintable(program.filePath() + QStringLiteral(" cannot be started")));
+        break;
+    case Delivery::KnownAbsent:
+        QVERIFY2(!program.exists(),
+                 qPrintable(program.filePath() + QStringLiteral(" exists now: list it among the delivered examples")));
+        break;
+    case Delivery::Unlisted:
+        QFAIL(qPrintable(entry + QStringLiteral(" is neither a delivered nor a known-absent example")));
+    }
+}
+
+void TestContentCatalogue::exampleListsMatchCatalogue()
+{
+    // A name dropped from the catalogue must leave the lists too, or they
+    // would claim programs the shell never starts.
+    QSet<QString> inCatalogue;
+    for (const shell::Topic &topic : shell::topics()) {
+        if (const auto entry = shell::entry(topic.number, Action::Example))
+            inCatalogue.insert(*entry);
+    }
+    for (const QSet<QString> *list : {&deliveredExamples, &knownAbsentExamples}) {
+        for (const QString &entry : *list)
+            QVERIFY2(inCatalogue.contains(entry), qPrintable(entry + QStringLiteral(" is not in the catalogue")));
+    }
+    QVERIFY(!deliveredExamples.intersects(knownAbsentExamples));
+}
+
+QTEST_GUILESS_MAIN(TestContentCatalogue)
+#include "tst_content_catalogue.moc"
