@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -94,18 +95,35 @@ QWebEngineProfile *HtmlView::profile()
     return shared;
 }
 
-void HtmlView::warmUp()
+namespace {
+QList<HtmlView *> &allViews()
 {
-    // A page that is never shown is enough to start the engine's processes.
-    static QWebEnginePage *page = nullptr;
-    if (!page) {
-        page = new QWebEnginePage(profile(), profile());
-        page->setHtml(QString());
-    }
+    static QList<HtmlView *> views;
+    return views;
+}
+} // namespace
+
+void HtmlView::prepareAll()
+{
+    for (HtmlView *view : allViews())
+        view->prepare();
+}
+
+void HtmlView::prepare()
+{
+    if (m_view)
+        return;
+    view();
+    // The engine's drawing surface appears with the first page; its window
+    // switches to that kind of drawing then, which must not happen while it
+    // is being shown modally (the switch would undo the modality).
+    if (m_requested.isEmpty())
+        m_view->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 
 HtmlView::HtmlView(QWidget *parent) : QWidget(parent)
 {
+    allViews().append(this);
     setAccessibleName(tr("Оқулық беті"));
     setFocusPolicy(Qt::StrongFocus);
 
@@ -122,7 +140,10 @@ HtmlView::HtmlView(QWidget *parent) : QWidget(parent)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), &HtmlView::resetZoom);
 }
 
-HtmlView::~HtmlView() = default;
+HtmlView::~HtmlView()
+{
+    allViews().removeOne(this);
+}
 
 QWebEngineView *HtmlView::view()
 {
@@ -195,7 +216,10 @@ void HtmlView::setZoom(qreal factor)
 void HtmlView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    view();
+    // Normally prepared before; never create the engine's view in the middle
+    // of showing the window.
+    if (!m_view)
+        QTimer::singleShot(0, this, &HtmlView::prepare);
 }
 
 void HtmlView::resizeEvent(QResizeEvent *event)
@@ -218,6 +242,7 @@ void HtmlView::watchChildren(QObject *object)
 
 bool HtmlView::eventFilter(QObject *watched, QEvent *event)
 {
+
     switch (event->type()) {
     case QEvent::ChildAdded: {
         QObject *child = static_cast<QChildEvent *>(event)->child();

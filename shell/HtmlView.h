@@ -41,9 +41,14 @@ public:
     // only, with local pages denied the network.
     static QWebEngineProfile *profile();
 
-    // Starts the engine's process without a view; for the idle time after
-    // the start screen has been painted.
-    static void warmUp();
+    // Creates the engine's view with its first page (the requested one, else
+    // a blank one). Windows with an HTML view must be prepared before they are
+    // shown modally.
+    void prepare();
+
+    // Prepares every HTML view of the program: in the idle time after the
+    // start screen has been painted, and before a window is shown.
+    static void prepareAll();
 
 Q_SIGNALS:
     // navigate() was asked for the page.

@@ -170,6 +170,7 @@ void TForm4::setTitleColour(const QColor &colour)
 
 void TForm4::TntSpeedButton2Click()
 {
+    HtmlView::prepareAll();
     common::showModal(m_windows.Form1);
 }
 
@@ -180,11 +181,13 @@ void TForm4::TntSpeedButton1Click()
 
 void TForm4::Label1Click()
 {
+    HtmlView::prepareAll();
     common::showModal(m_windows.Form2);
 }
 
 void TForm4::TntLabel1Click()
 {
+    HtmlView::prepareAll();
     common::showModal(m_windows.Form3);
 }
 

@@ -28,7 +28,7 @@ int main(int argc, char **argv)
     // The HTML engine starts once the start screen is on the screen, so that
     // it never delays the first frame.
     QObject::connect(startScreen, &shell::TForm4::firstFramePainted, startScreen,
-                     [startScreen] { QTimer::singleShot(300, startScreen, &shell::HtmlView::warmUp); });
+                     [startScreen] { QTimer::singleShot(300, startScreen, &shell::HtmlView::prepareAll); });
     startScreen->show();
     return app.exec();
 }
