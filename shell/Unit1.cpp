@@ -2,11 +2,12 @@
 
 #include "Book.h"
 #include "Catalogue.h"
-#include "ClickableLabel.h"
+#include "SvgPicture.h"
 #include "HtmlView.h"
 #include "Launcher.h"
 #include "Unit2.h"
 #include "Unit5.h"
+#include "common/ClickableLabel.h"
 #include "common/Messages.h"
 #include "common/Process.h"
 #include "common/Shape.h"
@@ -79,7 +80,7 @@ TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     TntLabel3->move(63, 46);
     TntLabel3->adjustSize();
 
-    Image1 = new ClickableLabel(m_client);
+    Image1 = new common::ClickableLabel(m_client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(739, 5, 33, 28);
     Image1->setCursor(Qt::PointingHandCursor);
@@ -87,7 +88,7 @@ TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     Image1->setAccessibleName(QStringLiteral("Жабу"));
     setSvgPicture(Image1, QStringLiteral(":/shell/close.svg"));
 
-    Image2 = new ClickableLabel(m_client);
+    Image2 = new common::ClickableLabel(m_client);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(696, 5, 34, 28);
     Image2->setCursor(Qt::WhatsThisCursor);
@@ -173,8 +174,8 @@ TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     connect(TntButton4, &QPushButton::clicked, this, &TForm1::TntButton4Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(Image1, &ClickableLabel::clicked, this, &TForm1::Image1Click);
-    connect(Image2, &ClickableLabel::clicked, this, &TForm1::Image2Click);
+    connect(Image1, &common::ClickableLabel::clicked, this, &TForm1::Image1Click);
+    connect(Image2, &common::ClickableLabel::clicked, this, &TForm1::Image2Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
     common::centreOnFirstShow(this);

@@ -12,9 +12,12 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace common {
+class ClickableLabel;
+}
+
 namespace shell {
 
-class ClickableLabel;
 class HtmlView;
 struct Windows;
 
@@ -36,8 +39,8 @@ public:
     QLabel *TntLabel1;
     QLabel *TntLabel2;
     QLabel *TntLabel3;
-    ClickableLabel *Image1;
-    ClickableLabel *Image2;
+    common::ClickableLabel *Image1;
+    common::ClickableLabel *Image2;
     QToolButton *SpeedButton1;
     QTreeWidget *TntTreeView1;
     QPlainTextEdit *TntMemo1;

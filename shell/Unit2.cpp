@@ -1,8 +1,8 @@
 #include "Unit2.h"
 
 #include "Book.h"
-#include "ClickableLabel.h"
 #include "Unit3.h"
+#include "common/ClickableLabel.h"
 #include "common/Messages.h"
 #include "common/Shape.h"
 #include "common/Window.h"
@@ -85,7 +85,7 @@ TForm2::TForm2(Windows &windows, QWidget *parent) : QWidget(parent, Qt::Window),
     TntMemo2 = memo(m_client, "TntMemo2", QRect(236, 219, 259, 43), pixelFont(TimesNewRoman, 16, common::Bold),
                     {QStringLiteral("Информатика кафедрасының"), QStringLiteral("оқытушылары"), QString(5, u' ')});
 
-    TntLabel7 = new ClickableLabel(m_client);
+    TntLabel7 = new common::ClickableLabel(m_client);
     TntLabel7->setObjectName(QStringLiteral("TntLabel7"));
     TntLabel7->setText(QStringLiteral("  К ө м е к  "));
     TntLabel7->setFont(pixelFont(TimesNewRoman, 19, common::Bold));
@@ -103,7 +103,7 @@ TForm2::TForm2(Windows &windows, QWidget *parent) : QWidget(parent, Qt::Window),
 
     setTabOrder(TntMemo2, TntMemo4);
 
-    connect(TntLabel7, &ClickableLabel::clicked, this, &TForm2::TntLabel7Click);
+    connect(TntLabel7, &common::ClickableLabel::clicked, this, &TForm2::TntLabel7Click);
     connect(TntSpeedButton1, &QToolButton::clicked, this, &TForm2::TntSpeedButton1Click);
 
     common::guarded([this] { FormCreate(); });

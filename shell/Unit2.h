@@ -10,9 +10,12 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
+namespace common {
+class ClickableLabel;
+}
+
 namespace shell {
 
-class ClickableLabel;
 struct Windows;
 
 // The About window's place and outer size on a screen of the given size.
@@ -33,7 +36,7 @@ public:
     QPlainTextEdit *TntMemo4;
     QLabel *TntLabel2;
     QPlainTextEdit *TntMemo2;
-    ClickableLabel *TntLabel7;
+    common::ClickableLabel *TntLabel7;
     QToolButton *TntSpeedButton1;
 
 public Q_SLOTS:

@@ -1,11 +1,11 @@
 #include "Unit4.h"
 
 #include "Book.h"
-#include "ClickableLabel.h"
 #include "HtmlView.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "common/ClickableLabel.h"
 #include "common/Messages.h"
 #include "common/Process.h"
 #include "common/Shape.h"
@@ -35,9 +35,9 @@ QLabel *titleLine(QWidget *parent, const char *name, const QString &caption, QPo
     return line;
 }
 
-ClickableLabel *link(QWidget *parent, const char *name, const QString &caption, QPoint place)
+common::ClickableLabel *link(QWidget *parent, const char *name, const QString &caption, QPoint place)
 {
-    auto *created = new ClickableLabel(parent);
+    auto *created = new common::ClickableLabel(parent);
     created->setObjectName(QString::fromLatin1(name));
     created->setText(caption);
     created->setFont(pixelFont(QStringLiteral("Tahoma"), 19, common::Bold | common::Italic));
@@ -119,8 +119,8 @@ TForm4::TForm4(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     connect(Timer2, &QTimer::timeout, this, &TForm4::Timer2Timer);
     connect(TntSpeedButton2, &QToolButton::clicked, this, &TForm4::TntSpeedButton2Click);
     connect(TntSpeedButton1, &QToolButton::clicked, this, &TForm4::TntSpeedButton1Click);
-    connect(Label2, &ClickableLabel::clicked, this, &TForm4::Label1Click);
-    connect(TntLabel1, &ClickableLabel::clicked, this, &TForm4::TntLabel1Click);
+    connect(Label2, &common::ClickableLabel::clicked, this, &TForm4::Label1Click);
+    connect(TntLabel1, &common::ClickableLabel::clicked, this, &TForm4::TntLabel1Click);
 
     setTitleColour(Qt::blue);
     common::centreOnFirstShow(this);

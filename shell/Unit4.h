@@ -8,9 +8,12 @@ class QLabel;
 class QTimer;
 class QToolButton;
 
+namespace common {
+class ClickableLabel;
+}
+
 namespace shell {
 
-class ClickableLabel;
 struct Windows;
 
 class TForm4 : public QWidget
@@ -31,8 +34,8 @@ public:
     QLabel *TntLabel4;
     QLabel *TntLabel3;
     QLabel *TntLabel5;
-    ClickableLabel *Label2;
-    ClickableLabel *TntLabel1;
+    common::ClickableLabel *Label2;
+    common::ClickableLabel *TntLabel1;
     QToolButton *TntSpeedButton2;
     QToolButton *TntSpeedButton1;
     QLabel *TntLabel6;

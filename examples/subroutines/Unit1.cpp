@@ -1,7 +1,7 @@
 // The sums window, built from its control table.
 #include "Unit1.h"
 
-#include "ClickableLabel.h"
+#include "NextLabel.h"
 #include "Subroutines.h"
 #include "common/Messages.h"
 #include "common/Process.h"
@@ -36,7 +36,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
     Label1 = nextLabel(this, QPoint(80, 64));
-    connect(Label1, &ClickableLabel::clicked, this, &TForm1::Label1Click);
+    connect(Label1, &common::ClickableLabel::clicked, this, &TForm1::Label1Click);
 }
 
 TForm1::~TForm1() = default;

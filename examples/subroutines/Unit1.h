@@ -6,9 +6,11 @@
 
 class QPushButton;
 
-namespace subroutines {
-
+namespace common {
 class ClickableLabel;
+}
+
+namespace subroutines {
 
 // The procedure of the demo: shows a + b in a message box, "1 + 2 = 3".
 void ShowSum(qint32 a, qint32 b);
@@ -37,7 +39,7 @@ protected:
 private:
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
-    ClickableLabel *Label1 = nullptr;
+    common::ClickableLabel *Label1 = nullptr;
     QWidget *m_next = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The houses window, built from its control table.
 #include "Unit2.h"
 
-#include "ClickableLabel.h"
+#include "NextLabel.h"
 #include "common/DrawingArea.h"
 #include "common/Process.h"
 #include "common/Window.h"
@@ -30,7 +30,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     Label1 = nextLabel(this, QPoint(528, 336));
-    connect(Label1, &ClickableLabel::clicked, this, &TForm2::Label1Click);
+    connect(Label1, &common::ClickableLabel::clicked, this, &TForm2::Label1Click);
 }
 
 TForm2::~TForm2() = default;

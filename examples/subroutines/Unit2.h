@@ -7,12 +7,11 @@
 class QPushButton;
 
 namespace common {
+class ClickableLabel;
 class DrawingArea;
 }
 
 namespace subroutines {
-
-class ClickableLabel;
 
 class TForm2 : public QWidget
 {
@@ -40,7 +39,7 @@ protected:
 private:
     common::DrawingArea *PaintBox1 = nullptr;
     QPushButton *Button1 = nullptr;
-    ClickableLabel *Label1 = nullptr;
+    common::ClickableLabel *Label1 = nullptr;
     QWidget *m_next = nullptr;
 };
 

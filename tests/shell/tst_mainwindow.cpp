@@ -1,7 +1,7 @@
 // The main textbook window driven as a student drives it: the contents tree,
 // the page buttons, "Мысалы", "ТЕСТ", the close picture and the windows it
 // opens, with the shell's folder and the working folder kept apart.
-#include "ClickableLabel.h"
+#include "common/ClickableLabel.h"
 #include "HtmlView.h"
 #include "ModalCatcher.h"
 #include "ShellFixture.h"

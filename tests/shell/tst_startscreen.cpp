@@ -1,6 +1,6 @@
 // The start screen: its fade-in and blink sequences, what its four choices
 // open, and the shape that hides its title bar.
-#include "ClickableLabel.h"
+#include "common/ClickableLabel.h"
 #include "ModalCatcher.h"
 #include "ShellFixture.h"
 #include "Unit1.h"

@@ -5,6 +5,7 @@
 #include "examples/clockdate/Unit1.h"
 
 #include "common/Application.h"
+#include "WindowTesting.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -44,10 +45,7 @@ private:
     template<typename T>
     T *control(const char *name) const
     {
-        auto *found = m_form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("control %s is missing", name);
-        return found;
+        return testsupport::control<T>(m_form.get(), name);
     }
     void openWindow(const QLocale &locale);
 

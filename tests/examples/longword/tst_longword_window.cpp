@@ -5,6 +5,7 @@
 #include "examples/longword/Unit1.h"
 
 #include "common/Application.h"
+#include "WindowTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,11 +17,6 @@
 
 namespace {
 // Types text key by key; QTest::keyClicks takes Latin-1 letters only.
-void typeText(QWidget *widget, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 } // namespace
 
 class TestLongwordWindow : public QObject
@@ -38,10 +34,7 @@ private:
     template<typename T>
     T *control(const char *name) const
     {
-        auto *found = m_form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("control %s is missing", name);
-        return found;
+        return testsupport::control<T>(m_form.get(), name);
     }
 
     std::unique_ptr<longword::TForm1> m_form;
@@ -90,7 +83,7 @@ void TestLongwordWindow::showsLongestWord()
     QFETCH(QString, word);
     auto *edit = control<QLineEdit>("TntEdit1");
     QTest::mouseClick(edit, Qt::LeftButton);
-    typeText(edit, line);
+    testsupport::typeText(edit, line);
     QCOMPARE(edit->text(), line);
 
     ModalCatcher catcher;

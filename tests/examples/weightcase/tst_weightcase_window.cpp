@@ -6,6 +6,7 @@
 #include "examples/weightcase/Unit1.h"
 
 #include "common/Application.h"
+#include "WindowTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +18,6 @@
 
 namespace {
 // Types text key by key; QTest::keyClicks takes Latin-1 letters only.
-void typeText(QWidget *widget, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 } // namespace
 
 class TestWeightcaseWindow : public QObject
@@ -43,10 +39,7 @@ private:
     template<typename T>
     T *control(const char *name) const
     {
-        auto *found = m_form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("control %s is missing", name);
-        return found;
+        return testsupport::control<T>(m_form.get(), name);
     }
     void pickCountry(int position);
     void typePounds(const QString &text);
@@ -89,7 +82,7 @@ void TestWeightcaseWindow::typePounds(const QString &text)
     QTest::mouseClick(edit, Qt::LeftButton);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    typeText(edit, text);
+    testsupport::typeText(edit, text);
     QCOMPARE(edit->text(), text);
 }
 

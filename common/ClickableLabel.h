@@ -1,10 +1,10 @@
-// A label that acts on a click, as the "Келесi" labels that lead on to the
-// next window do.
+// A label or picture that acts on a click: caption links such as "Келесi"
+// and the shell's pictures.
 #pragma once
 
 #include <QLabel>
 
-namespace subroutines {
+namespace common {
 
 class ClickableLabel : public QLabel
 {
@@ -12,6 +12,7 @@ class ClickableLabel : public QLabel
     Q_DISABLE_COPY_MOVE(ClickableLabel)
 
 public:
+    explicit ClickableLabel(QWidget *parent = nullptr);
     explicit ClickableLabel(const QString &text, QWidget *parent = nullptr);
     ~ClickableLabel() override;
 
@@ -27,8 +28,4 @@ private:
     bool m_pressed = false;
 };
 
-// The "Келесi" label of the first two windows: Times New Roman 19 px bold,
-// maroon, with the hand cursor.
-ClickableLabel *nextLabel(QWidget *parent, QPoint place);
-
-} // namespace subroutines
+} // namespace common

@@ -1,28 +1,12 @@
-#include "ClickableLabel.h"
+#include "SvgPicture.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QMouseEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
 namespace shell {
-
-void ClickableLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    event->accept();
-    if (click)
-        Q_EMIT clicked();
-}
 
 void setSvgPicture(QLabel *label, const QString &resource)
 {
