@@ -53,6 +53,14 @@ TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     setFont(pixelFont(TimesNewRoman, 15));
     setFixedSize(OuterSize);
 
+    // The visible middle of the title bar: a tab that moves the window when
+    // dragged and names it for a screen reader.
+    auto *titleTab = new QWidget(this);
+    titleTab->setObjectName(QStringLiteral("TitleTab"));
+    titleTab->setGeometry(0, 0, OuterSize.width(), Frame.top());
+    titleTab->setAccessibleName(Caption.trimmed());
+    new common::WindowMover(titleTab);
+
     m_client = new QWidget(this);
     m_client->setGeometry(QRect(QPoint(Frame.left(), Frame.top()), OuterSize.shrunkBy(Frame)));
     m_client->setAutoFillBackground(true);

@@ -12,6 +12,7 @@
 #include "common/Application.h"
 #include "common/Messages.h"
 
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void helpIconOpensAboutThenHelp();
     void videoButtonNavigatesEachTime();
     void helpPageBuiltAtCreation();
+    void accessibleNames();
+    void draggingTheTitleTabMovesTheWindow();
 
 private:
     TForm1 *form() { return m_fixture->book->windows().Form1; }
@@ -320,6 +323,32 @@ void TestMainWindow::helpPageBuiltAtCreation()
 {
     QCOMPARE(m_fixture->book->windows().Form3->WebBrowser1->requestedUrl().toLocalFile(),
              m_fixture->workFolder + "/content/1/help.htm");
+}
+
+void TestMainWindow::accessibleNames()
+{
+    QWidget *tab = form()->findChild<QWidget *>(QStringLiteral("TitleTab"));
+    QVERIFY(tab);
+    QCOMPARE(tab->accessibleName(), form()->windowTitle().trimmed());
+    QVERIFY(tab->accessibleName().startsWith(QStringLiteral("ДАРЫНДЫ")));
+    QCOMPARE(form()->TntTreeView1->accessibleName(), QStringLiteral("Мазмұны"));
+    QCOMPARE(form()->Image1->accessibleName(), QStringLiteral("Жабу"));
+    QCOMPARE(form()->Image2->accessibleName(), QStringLiteral("көмек"));
+    QVERIFY(!form()->WebBrowser1->accessibleName().isEmpty());
+}
+
+void TestMainWindow::draggingTheTitleTabMovesTheWindow()
+{
+    showForm();
+    QWidget *tab = form()->findChild<QWidget *>(QStringLiteral("TitleTab"));
+    const QPoint before = form()->pos();
+    const QPoint grip(400, 10);
+    QTest::mousePress(tab, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)), QPointF(tab->mapToGlobal(grip + QPoint(30, 20))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tab, &move);
+    QTest::mouseRelease(tab, Qt::LeftButton, {}, grip + QPoint(30, 20));
+    QTRY_COMPARE(form()->pos(), before + QPoint(30, 20));
 }
 
 int main(int argc, char **argv)
