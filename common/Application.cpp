@@ -5,6 +5,11 @@
 #include <QFont>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
 
 namespace common {
 
@@ -42,8 +47,41 @@ public:
 };
 } // namespace
 
+namespace {
+// The window has been painted and flushed once its expose event is handled:
+// the clock is read right after that.
+class FirstFrameProbe : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType()
+            && static_cast<QWindow *>(watched)->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::fprintf(stderr, "ondaskor-first-frame %lld\n",
+                             static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stderr);
+            });
+        }
+        return false;
+    }
+};
+} // namespace
+
+void watchFirstFrame()
+{
+    if (qEnvironmentVariableIsSet("ONDASKOR_BENCH_FIRST_FRAME"))
+        QCoreApplication::instance()->installEventFilter(new FirstFrameProbe(QCoreApplication::instance()));
+}
+
 Application::Application(int &argc, char **argv, Look look) : QApplication(argc, argv)
 {
+    watchFirstFrame();
     installFontSubstitutes();
     const QString styleName = look == Look::Classic ? QStringLiteral("Windows") : QStringLiteral("Fusion");
     setStyle(new HintTiming(QStyleFactory::create(styleName)));
