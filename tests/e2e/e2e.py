@@ -1,0 +1,359 @@
+#!/usr/bin/env python3
+"""End to end: installs the textbook into a temporary prefix and, on a
+virtual display, starts every installed program as a student would: the
+`ondaskor` launcher from another folder (then the textbook window, a topic's
+practice page and its example), "Test.exe" with the course quiz and without an
+argument, and each example at its command line. Each main window must appear
+with its caption and the process must keep running until its window is closed.
+Then the Debian package is built, unpacked into a temporary root and the
+textbook started from there. This catches a missing install step or file that
+the unit tests cannot.
+
+    e2e.py BUILD_DIR [--no-package]
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import xwindows  # noqa: E402
+
+START_SCREEN = "Ондаскор"
+TEXTBOOK = " " * 35 + "ДАРЫНДЫ БАЛАЛАРҒА АРНАЛҒАН МАМАНДАНДЫРЫЛҒАН МЕКТЕП-ИНТЕРНАТ"
+# The examples where the shell starts them, with their main windows' captions.
+EXAMPLES = {
+    "content/2/1.exe": "     Кроссворд",
+    "content/2/8.1.exe": "Расписание",
+    "content/3/kindsdemo.exe": "  TdataTime идентификаторы ",
+    "content/3/branchdemo.exe": " Case операторы ",
+    "content/3/textdemo.exe": "      String типтті деректер ",
+    "content/3/curves.exe": " " * 30 + "Графиктер",
+    "content/3/subroutines.exe": "  Iшкi программалар",
+}
+# Where the start screen's "Ашу" and the textbook window's "Практика" and
+# "Мысалы" lie in their windows: the frame, then the control's centre.
+OPEN_BUTTON = (4 + 515 + 29, 30 + 277 + 11)
+PRACTICE_BUTTON = (3 + 424 + 38, 26 + 43 + 10)
+EXAMPLE_BUTTON = (3 + 512 + 31, 26 + 43 + 10)
+# The HTML view in the textbook window.
+PAGE_AREA = (3 + 241 + 20, 26 + 66 + 20, 500, 380)
+CURVES_TOPIC = 18
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def start_display():
+    """A private X server on the first free display from 30 on."""
+    for number in range(30, 100):
+        if Path(f"/tmp/.X{number}-lock").exists() or Path(f"/tmp/.X11-unix/X{number}").exists():
+            continue
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if server.poll() is not None:
+                break
+            if Path(f"/tmp/.X11-unix/X{number}").exists():
+                try:
+                    return server, f":{number}", xwindows.Display(f":{number}")
+                except RuntimeError:
+                    pass
+            time.sleep(0.05)
+        if server.poll() is None:
+            server.kill()
+            server.wait()
+    raise RuntimeError("no free display for Xvfb")
+
+
+class Program:
+    """A started program in its own process group, with its output kept."""
+
+    def __init__(self, command, cwd, environment, log_dir):
+        self.name = Path(command[0]).name
+        self.log = open(Path(log_dir) / f"{self.name}-{time.monotonic_ns()}.log", "w+b")
+        self.process = subprocess.Popen(command, cwd=cwd, env=environment, stdout=self.log,
+                                        stderr=subprocess.STDOUT, start_new_session=True)
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def wait(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode("utf-8", "replace")
+
+    def stop(self):
+        if self.alive():
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+        else:
+            # Helpers it left behind (the HTML engine's processes).
+            try:
+                os.killpg(self.process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self.log.close()
+
+
+def wait_until(condition, timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def still_running(program, seconds=1.0):
+    """The process keeps running while its window is open."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not program.alive():
+            return False
+        time.sleep(0.1)
+    return True
+
+
+def close_and_wait(display, program, window, expected_code, what):
+    display.close_window(window)
+    code = program.wait(15)
+    check(code == expected_code, f"{what}: closing its window ends it with exit code {expected_code}"
+          f" (got {code})")
+
+
+def run_window(display, command, cwd, environment, log_dir, caption, what, expected_code=0, timeout=30):
+    """Starts a program, waits for its main window, checks it keeps running,
+    then closes it."""
+    program = Program(command, cwd, environment, log_dir)
+    try:
+        window = display.wait_for_window(caption, program.process.pid, timeout, program.alive)
+        if not check(window is not None, f"{what}: window “{caption.strip()}” appears"):
+            print(program.output())
+            return
+        check(still_running(program), f"{what}: keeps running while the window is open")
+        close_and_wait(display, program, window, expected_code, what)
+    finally:
+        program.stop()
+
+
+def quiz_title(quiz):
+    first = quiz.read_bytes().split(b"\n", 1)[0].rstrip(b"\r")
+    return first.removeprefix(b"\xef\xbb\xbf").decode("utf-8")
+
+
+def check_installation(prefix):
+    """The installed files a student's menu and a lab's software centre use."""
+    folder = next((book.parent for book in prefix.glob("lib*/**/ondaskor/Book")), None)
+    if not check(folder is not None, "installed: the textbook folder with Book"):
+        raise SystemExit(1)
+    for relative in ["Book", "Test.exe", "content/test/test.txt", "content/1/1.htm", *EXAMPLES]:
+        path = folder / relative
+        check(path.is_file() and (not relative.endswith((".exe", "Book")) or os.access(path, os.X_OK)),
+              f"installed: {relative}")
+    launcher = prefix / "bin" / "ondaskor"
+    check(os.access(launcher, os.X_OK), "installed: the launcher bin/ondaskor")
+
+    desktop = prefix / "share" / "applications" / "org.ondaskor.Ondaskor.desktop"
+    result = subprocess.run(["desktop-file-validate", str(desktop)], capture_output=True, text=True)
+    check(result.returncode == 0 and not result.stdout.strip(), f"menu entry valid {result.stdout.strip()}")
+    entry = dict(line.split("=", 1) for line in desktop.read_text(encoding="utf-8").splitlines() if "=" in line)
+    check(entry.get("Exec", "").split()[0] == launcher.name, "menu entry starts the launcher")
+    check(entry.get("Path") == str(folder), "menu entry's working folder is the textbook folder")
+    icon = prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / (entry.get("Icon", "") + ".svg")
+    check(icon.is_file(), "menu entry's icon is installed")
+
+    metainfo = prefix / "share" / "metainfo" / "org.ondaskor.Ondaskor.metainfo.xml"
+    result = subprocess.run(["appstreamcli", "validate", "--no-net", str(metainfo)], capture_output=True, text=True)
+    check(result.returncode == 0, f"metainfo valid {result.stdout.strip() if result.returncode else ''}")
+    component = ElementTree.parse(metainfo).getroot()
+    check(component.findtext("launchable") == desktop.name, "metainfo launches the menu entry")
+    check((prefix / "bin" / component.findtext("provides/binary")).is_file(), "metainfo's binary is installed")
+    return folder, launcher
+
+
+def run_textbook(display, launcher, folder, environment, log_dir, what):
+    """The launcher from another folder; "Ашу"; the first page; topic 2.4's
+    practice page and its example, found relative to the textbook folder."""
+    elsewhere = tempfile.mkdtemp(prefix="ondaskor-elsewhere-")
+    book = Program([str(launcher)], elsewhere, environment, log_dir)
+    started = []
+    try:
+        start = display.wait_for_window(START_SCREEN, book.process.pid, 60, book.alive)
+        if not check(start is not None, f"{what}: start screen “{START_SCREEN}” appears"):
+            print(book.output())
+            return
+        check(still_running(book), f"{what}: keeps running while the start screen is open")
+
+        display.click(start, *OPEN_BUTTON)
+        main = display.wait_for_window(TEXTBOOK, book.process.pid, 30, book.alive)
+        if check(main is not None, f"{what}: “Ашу” opens the textbook window"):
+            left, top, width, height = PAGE_AREA
+            # The introduction opens with the window: text on white.
+            rendered = False
+            deadline = time.monotonic() + 60
+            while not rendered and time.monotonic() < deadline and book.alive():
+                rendered = len(display.colours(main, left, top, width, height)) > 4
+                time.sleep(0.25)
+            check(rendered, f"{what}: the HTML view shows the first page")
+
+            # Each step down lets the tree open the branch it enters before
+            # the next key arrives.
+            for _ in range(CURVES_TOPIC):
+                display.key("Down")
+                time.sleep(0.3)
+            display.click(main, *PRACTICE_BUTTON)
+            time.sleep(0.5)
+            display.click(main, *EXAMPLE_BUTTON)
+            caption = EXAMPLES["content/3/curves.exe"]
+            example = display.wait_for_window(caption, None, 30, book.alive)
+            if check(example is not None, f"{what}: topic 2.4's “Мысалы” starts the curves example"):
+                started.append(display.pid_of(example))
+                display.close_window(example)
+            # The start screen takes no input while the textbook window is
+            # shown modally: that one is closed first.
+            display.close_window(main)
+            check(wait_until(lambda: not display.windows(book.process.pid)
+                             or all(name != TEXTBOOK for _, name in display.windows(book.process.pid))),
+                  f"{what}: closing the textbook window goes back to the start screen")
+        check(book.alive(), f"{what}: still running")
+        close_and_wait(display, book, start, 0, what)
+    finally:
+        if failures:
+            print(book.output()[-3000:])
+        book.stop()
+        for pid in started:
+            if pid:
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+        shutil.rmtree(elsewhere, ignore_errors=True)
+
+
+def check_package(build_dir, work, display, environment, log_dir):
+    """cpack -G DEB; its fields and files; the textbook started from the
+    package unpacked into a temporary root."""
+    out = work / "package"
+    result = subprocess.run(["cpack", "-G", "DEB", "-B", str(out), "--config", str(build_dir / "CPackConfig.cmake")],
+                            capture_output=True, text=True)
+    packages = list(out.glob("ondaskor_*.deb"))
+    if not check(result.returncode == 0 and len(packages) == 1, "cpack -G DEB builds one ondaskor package"):
+        print(result.stdout, result.stderr)
+        return
+    package = packages[0]
+    fields = subprocess.run(["dpkg-deb", "-f", str(package)], capture_output=True, text=True).stdout
+    control = {}
+    for line in fields.splitlines():
+        if line[:1].strip() and ":" in line:
+            key, value = line.split(":", 1)
+            control[key] = value.strip()
+    depends = [item.split()[0] for item in control.get("Depends", "").split(",") if item.strip()]
+    for needed in ["fonts-liberation2", "fonts-dejavu-core", "libqt6widgets6", "libqt6webenginewidgets6",
+                   "libqt6svg6", "libc6"]:
+        check(needed in depends, f"package depends on {needed}")
+    check(control.get("Section") == "education", "package section is education")
+    check(bool(control.get("Maintainer")) and bool(control.get("Description")), "package has a maintainer and a description")
+
+    root = work / "root"
+    subprocess.run(["dpkg-deb", "-x", str(package), str(root)], check=True)
+    listing = subprocess.run(["dpkg-deb", "-c", str(package)], capture_output=True, text=True).stdout
+    for path in ["./usr/bin/ondaskor", "/ondaskor/Book", "/ondaskor/Test.exe", "/ondaskor/content/test/test.txt",
+                 "/ondaskor/content/3/curves.exe", "./usr/share/applications/org.ondaskor.Ondaskor.desktop",
+                 "./usr/share/metainfo/org.ondaskor.Ondaskor.metainfo.xml",
+                 "./usr/share/icons/hicolor/scalable/apps/org.ondaskor.Ondaskor.svg"]:
+        check(path in listing, f"package holds {path.lstrip('.')}")
+    desktop = root / "usr/share/applications/org.ondaskor.Ondaskor.desktop"
+    folders = [str(p.parent) for p in root.glob("usr/lib*/**/ondaskor/Book")]
+    installed = folders[0].removeprefix(str(root)) if folders else None
+    check(desktop.is_file() and f"Path={installed}\n" in desktop.read_text(encoding="utf-8"),
+          f"package's menu entry names the folder it installs to ({installed})")
+
+    elsewhere = tempfile.mkdtemp(prefix="ondaskor-elsewhere-")
+    book = Program([str(root / "usr/bin/ondaskor")], elsewhere, environment, log_dir)
+    try:
+        start = display.wait_for_window(START_SCREEN, book.process.pid, 60, book.alive)
+        if check(start is not None, "unpacked package: start screen appears"):
+            check(still_running(book), "unpacked package: keeps running while the start screen is open")
+            close_and_wait(display, book, start, 0, "unpacked package")
+        else:
+            print(book.output())
+    finally:
+        book.stop()
+        shutil.rmtree(elsewhere, ignore_errors=True)
+
+
+def main():
+    build_dir = Path(sys.argv[1]).resolve()
+    with_package = "--no-package" not in sys.argv
+    for tool in ["Xvfb", "desktop-file-validate", "appstreamcli"] + (["cpack", "dpkg-deb"] if with_package else []):
+        if not shutil.which(tool):
+            print(f"{tool} is missing: ./dev test installs what the tests need")
+            return 1
+
+    work = Path(tempfile.mkdtemp(prefix="ondaskor-e2e-"))
+    server = display = None
+    try:
+        prefix = work / "prefix"
+        subprocess.run(["cmake", "--install", str(build_dir), "--prefix", str(prefix)], check=True,
+                       stdout=subprocess.DEVNULL)
+        folder, launcher = check_installation(prefix)
+
+        server, display_name, display = start_display()
+        environment = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "WAYLAND"))}
+        environment.update(DISPLAY=display_name, HOME=str(work / "home"), XDG_RUNTIME_DIR=str(work / "run"))
+        (work / "home").mkdir()
+        (work / "run").mkdir(mode=0o700)
+        logs = work / "logs"
+        logs.mkdir()
+        elsewhere = work / "elsewhere"
+        elsewhere.mkdir()
+
+        run_textbook(display, launcher, folder, environment, logs, "launcher")
+
+        quiz = folder / "content" / "test" / "test.txt"
+        run_window(display, [str(folder / "Test.exe"), str(quiz)], elsewhere, environment, logs, quiz_title(quiz),
+                   "Test.exe with the course quiz")
+        # Without a quiz the runner explains in a box titled by its file name.
+        run_window(display, [str(folder / "Test.exe")], elsewhere, environment, logs, "Test",
+                   "Test.exe without an argument", expected_code=1)
+        for relative, caption in EXAMPLES.items():
+            run_window(display, [str(folder / relative)], elsewhere, environment, logs, caption, relative)
+
+        if with_package:
+            check_package(build_dir, work, display, environment, logs)
+    finally:
+        if display:
+            display.close()
+        if server:
+            server.terminate()
+            server.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+    if failures:
+        print(f"\n{len(failures)} end-to-end checks failed:")
+        for failure in failures:
+            print("  " + failure)
+        return 1
+    print("\nend-to-end: every check passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
