@@ -9,12 +9,36 @@ set(ONDASKOR_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/ondaskor")
 
 add_library(ondaskor_warnings INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(ondaskor_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+    # Clang (the fuzzing build) knows no -Wshadow=local.
+    target_compile_options(ondaskor_warnings INTERFACE -Wall -Wextra -Wpedantic
+                           $<IF:$<CXX_COMPILER_ID:GNU>,-Wshadow=local,-Wshadow-uncaptured-local>
                            $<$<BOOL:${ONDASKOR_WERROR}>:-Werror>)
 elseif(MSVC)
     target_compile_options(ondaskor_warnings INTERFACE /W4 /utf-8 $<$<BOOL:${ONDASKOR_WERROR}>:/WX>)
 endif()
 target_compile_definitions(ondaskor_warnings INTERFACE QT_NO_CAST_TO_ASCII QT_NO_CONTEXTLESS_CONNECT)
+
+# Checked builds: every target of the project is instrumented alike, so that
+# the static libraries, moc's files and the executables agree. Qt itself is
+# not instrumented; ASan and UBSan only see our code and what it hands Qt.
+option(ONDASKOR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ONDASKOR_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
+if(ONDASKOR_SANITIZE OR ONDASKOR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        message(FATAL_ERROR "ONDASKOR_SANITIZE and ONDASKOR_FUZZ need gcc or clang")
+    endif()
+    set(ondaskor_sanitizers -fsanitize=address,undefined)
+    if(ONDASKOR_FUZZ)
+        if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+            message(FATAL_ERROR "ONDASKOR_FUZZ needs clang (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
+        endif()
+        # Coverage for the fuzzer in every library; only the fuzz targets
+        # link libFuzzer's main().
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
+    add_compile_options(${ondaskor_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(${ondaskor_sanitizers})
+endif()
 
 # ondaskor_place(<target> <path in the textbook folder>)
 # Gives the program the file name the shell starts it by ("content/3/curves.exe",
