@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace common {
 
@@ -63,8 +64,10 @@ protected:
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::fprintf(stderr, "ondaskor-first-frame %lld\n",
-                             static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                const auto cpu = std::chrono::nanoseconds(std::clock() * (std::nano::den / CLOCKS_PER_SEC));
+                std::fprintf(stderr, "ondaskor-first-frame %lld %lld\n",
+                             static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                             static_cast<long long>(cpu.count()));
                 std::fflush(stderr);
             });
         }

@@ -23,10 +23,11 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-// With ONDASKOR_BENCH_FIRST_FRAME set, prints "ondaskor-first-frame <ns>" to
-// stderr once the first window has been painted, <ns> being the monotonic
-// clock, so that bench/run times the start-up from outside. The application
-// object calls it; a program without one (the benchmark's bare window) may too.
+// With ONDASKOR_BENCH_FIRST_FRAME set, prints "ondaskor-first-frame <ns>
+// <cpu ns>" to stderr once the first window has been painted: the monotonic
+// clock, so that bench/run times the start-up from outside, and the processor
+// time the program has used so far. The application object calls it; a
+// program without one (the benchmark's bare window) may too.
 void watchFirstFrame();
 
 // Maps the families the windows name (Times New Roman, Arial, Courier, Tahoma,
