@@ -10,7 +10,10 @@
 #include <QStringView>
 
 #include <array>
+#include <memory>
 #include <optional>
+
+class QFile;
 
 namespace quiz {
 
@@ -88,9 +91,10 @@ struct Question
     std::array<Answer, 3> answers;
 };
 
-// Grades run from the best to the worst, as the author wrote them. The
-// questions stay in the file's bytes and are decoded when asked for, so that
-// a long quiz costs little more memory than its file.
+// Grades run from the best to the worst, as the author wrote them. Question
+// texts are decoded only when asked for. They stay in the file's bytes, kept
+// in memory; a file too large to keep stays open instead, and each question is
+// read back from it when asked for (see kKeptFileSize).
 class Quiz
 {
 public:
@@ -99,24 +103,27 @@ public:
     std::array<qint32, 4> GradeThreshold {};
     Encoding encoding = Encoding::Windows1251;
 
-    qsizetype questionCount() const { return m_blocks.size(); }
+    qsizetype questionCount() const { return m_blockStarts.size(); }
+    // Throws common::Error (fileAccessFailure) when the question must be read
+    // back from the file and the file no longer holds what was checked.
     Question question(qsizetype index) const;
     QList<Question> questions() const;
 
 private:
     friend class QuizParser;
 
-    // A question block: where its first line begins, and its three scores.
-    struct Block
-    {
-        qsizetype start = 0;
-        std::array<qint32, 3> scores {};
-    };
+    // The bytes of a question's block: its text, answers and scores.
+    QByteArrayView blockBytes(qsizetype index, QByteArray &readBack) const;
 
-    QByteArray m_bytes;
-    QByteArrayView m_lines; // the lines within m_bytes: no byte-order mark, no blank lines at the end
+    // Per question only where its block begins (and, read back from the file,
+    // a hash to know its bytes again): a large quiz's memory grows by little
+    // more than a dozen bytes a question.
+    QByteArray m_bytes;            // the whole file, when it is kept
+    std::shared_ptr<QFile> m_file; // otherwise the file, open for the run
+    QList<qint64> m_blockStarts;
+    QList<quint32> m_blockHashes;  // with m_file
+    qint64 m_blocksEnd = 0;        // where the last block ends
     bool m_mayHoldCtrlZ = false;
-    QList<Block> m_blocks;
 };
 
 // The grade a total earns: the first whose threshold it reaches, else the
@@ -141,11 +148,19 @@ struct ParseResult
 inline constexpr qsizetype kMaxProblems = 100;
 // Larger files are refused unread: no hand-written quiz comes near this.
 inline constexpr qint64 kMaxFileSize = qint64(32) * 1024 * 1024;
+// Files up to this size (about a thousand questions) are kept in memory whole,
+// so that a running quiz never depends on its file again. Larger ones are read
+// through a small buffer and left on disk: fresh memory for a copy costs more
+// than reading the file (on a virtual machine, many times more).
+inline constexpr qint64 kKeptFileSize = qint64(128) * 1024;
 
 // Reads the whole quiz from the file's bytes and notes every fault. Blank lines
 // at the very end are ignored; a file that ends inside the header or a question
 // block is a fault at the first missing line.
 ParseResult parseQuiz(QByteArray bytes);
+
+// The message for a quiz file that cannot be opened or read.
+QString fileAccessFailure(const QString &path);
 
 struct LoadResult
 {

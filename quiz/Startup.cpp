@@ -10,11 +10,6 @@
 namespace quiz {
 
 namespace {
-QString accessFailure(const QString &path)
-{
-    return QStringLiteral("Ошибка обращения к файлу теста: ") + path;
-}
-
 QString encodingName(Encoding encoding)
 {
     return encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1251");
@@ -43,7 +38,7 @@ std::unique_ptr<TForm1> startQuiz(const QStringList &arguments)
     }
     LoadResult loaded = loadQuizFile(path);
     if (!loaded.readable) {
-        common::showMessage(accessFailure(path));
+        common::showMessage(fileAccessFailure(path));
         return nullptr;
     }
     // A faulty file is refused whole: no half-loaded question, no score twice.
@@ -64,7 +59,7 @@ int checkQuizFiles(const QStringList &paths, QTextStream &out)
     for (const QString &path : paths) {
         const LoadResult loaded = loadQuizFile(path);
         if (!loaded.readable) {
-            out << path << ": " << accessFailure(path) << '\n';
+            out << path << ": " << fileAccessFailure(path) << '\n';
             allGood = false;
             continue;
         }

@@ -1,6 +1,7 @@
 // The quiz window built from its control table, and its handlers.
 #include "test01.h"
 
+#include "common/Messages.h"
 #include "common/Window.h"
 
 #include <QLabel>
@@ -81,14 +82,19 @@ void TForm1::FormCreate()
     setWindowTitle(m_quiz.title);
     TotalScore = 0;
     QuestionCount = 0;
-    NextQuestion();
+    // A large quiz's questions are read back from its file, which may have
+    // changed since it was checked: the window still shows, and "Дальше"
+    // tries again.
+    common::guarded([this] { NextQuestion(); });
 }
 
 bool TForm1::NextQuestion()
 {
     if (m_nextQuestion >= m_quiz.questionCount())
         return false;
-    const Question question = m_quiz.question(m_nextQuestion++);
+    // Read first: when it fails, nothing has changed yet.
+    const Question question = m_quiz.question(m_nextQuestion);
+    ++m_nextQuestion;
     Label1->setText(question.text);
     showAnswer(RadioButton1, Label2, question.answers[0]);
     showAnswer(RadioButton2, Label3, question.answers[1]);
@@ -143,11 +149,17 @@ void TForm1::Button1Click()
         return;
     }
     const std::array<QRadioButton *, 3> buttons = {RadioButton1, RadioButton2, RadioButton3};
+    qint64 chosen = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         if (buttons[i]->isChecked())
-            TotalScore += m_tags[i];
+            chosen += m_tags[i];
     }
-    if (NextQuestion())
+    // The answer counts only once the next question could be read: should
+    // reading it fail, the student stays at this answer and nothing is
+    // counted twice when "Дальше" is pressed again.
+    const bool more = NextQuestion();
+    TotalScore += chosen;
+    if (more)
         return;
 
     m_finished = true;
