@@ -563,9 +563,11 @@ public:
             quiz.GradeText[i] = decodeLine(m_headerTexts[i + 1], quiz.encoding);
         for (const auto &[index, text] : m_quotedLines)
             m_result.problems[index].message = notAnIntegerMessage(quoted(decodeLine(text, quiz.encoding)));
+        // A faulty quiz keeps its source too: its sound questions can still be
+        // read, as from a quiz kept in memory.
         if (!file)
             quiz.m_bytes = m_input.takeBytes();
-        else if (m_result.ok())
+        else
             quiz.m_file = std::move(file);
         return std::move(m_result);
     }

@@ -2,6 +2,7 @@
 // conversion of numeric lines, the two encodings, and a whole-file check that
 // names every fault by its line before any question is asked.
 #include "QuizFile.h"
+#include "common/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,9 @@ private Q_SLOTS:
     void grade_data();
     void grade();
     void loadingFiles();
+    void largeFileReadsAsInMemory_data();
+    void largeFileReadsAsInMemory();
+    void largeFileChangedWhileRunning();
 };
 
 void TestQuizFile::lineRules_data()
@@ -504,6 +508,118 @@ void TestQuizFile::loadingFiles()
     QVERIFY(QProcess::execute(QStringLiteral("mkfifo"), {pipe}) == 0);
     QVERIFY(!quiz::loadQuizFile(pipe).readable);
 #endif
+}
+
+namespace {
+// A quiz well past the size kept in memory, so that it is read through the
+// loader's buffer and its questions are read back from the file.
+QByteArray largeQuiz(int questions, const QByteArray &lineEnd, const QByteArray &longLine = {})
+{
+    QByteArray bytes = "Үлкен тест" + lineEnd;
+    for (int grade = 0; grade < 4; ++grade)
+        bytes += "Баға " + QByteArray::number(grade) + lineEnd + QByteArray::number(3 - grade) + lineEnd;
+    for (int q = 0; q < questions; ++q) {
+        bytes += (q == questions / 2 && !longLine.isEmpty() ? longLine : "Сұрақ " + QByteArray::number(q) + " ә ғ қ ң ө ұ ү һ і")
+                 + lineEnd;
+        for (int a = 0; a < 3; ++a)
+            bytes += "Жауап " + QByteArray::number(a) + lineEnd + QByteArray::number((q + a) % 3 - 1) + lineEnd;
+    }
+    return bytes;
+}
+
+void compareQuizzes(const quiz::ParseResult &loaded, const quiz::ParseResult &expected)
+{
+    QCOMPARE(loaded.problemCount, expected.problemCount);
+    QCOMPARE(loaded.problems.size(), expected.problems.size());
+    for (qsizetype i = 0; i < loaded.problems.size(); ++i) {
+        QCOMPARE(loaded.problems.at(i).line, expected.problems.at(i).line);
+        QCOMPARE(loaded.problems.at(i).message, expected.problems.at(i).message);
+    }
+    QCOMPARE(loaded.quiz.title, expected.quiz.title);
+    QCOMPARE(loaded.quiz.GradeText, expected.quiz.GradeText);
+    QCOMPARE(loaded.quiz.GradeThreshold, expected.quiz.GradeThreshold);
+    QCOMPARE(loaded.quiz.encoding, expected.quiz.encoding);
+    QCOMPARE(loaded.quiz.questionCount(), expected.quiz.questionCount());
+    for (qsizetype q = 0; q < loaded.quiz.questionCount(); ++q) {
+        const quiz::Question a = loaded.quiz.question(q);
+        const quiz::Question b = expected.quiz.question(q);
+        QCOMPARE(a.text, b.text);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(a.answers[i].text, b.answers[i].text);
+            QCOMPARE(a.answers[i].score, b.answers[i].score);
+        }
+    }
+}
+} // namespace
+
+void TestQuizFile::largeFileReadsAsInMemory_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("problems");
+    QTest::newRow("LF") << largeQuiz(4000, "\n") << 4000 << 0;
+    QTest::newRow("CR LF") << largeQuiz(4000, "\r\n") << 4000 << 0;
+    // A line longer than the loader's buffer, so that it is refilled inside it.
+    QTest::newRow("line across buffer refills") << largeQuiz(3000, "\r\n", QByteArray(700 * 1024, 'x')) << 3000 << 0;
+    QByteArray faulty = largeQuiz(4000, "\n");
+    faulty.replace("\n-1\n", "\n-1 \n"); // every score of -1 gets a trailing blank
+    QTest::newRow("faults far into the file") << faulty << 4000 << 4000;
+    QByteArray windows1251 = QByteArray("Title\n") + QByteArray("\xCA\xE0\xE7\n5\n").repeated(4);
+    for (int q = 0; q < 6000; ++q)
+        windows1251 += "\xC2\xEE\xEF\xF0\xEE\xF1 " + QByteArray::number(q) + "\na\n1\nb\n0\nc\n0\n";
+    QTest::newRow("Windows-1251") << windows1251 << 6000 << 0;
+}
+
+void TestQuizFile::largeFileReadsAsInMemory()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, questions);
+    QFETCH(int, problems);
+    QVERIFY(bytes.size() > quiz::kKeptFileSize);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const quiz::LoadResult loaded = quiz::loadQuizFile(path);
+    QVERIFY(loaded.readable);
+    const quiz::ParseResult expected = quiz::parseQuiz(bytes);
+    QCOMPARE(expected.problemCount, qsizetype(problems));
+    if (problems == 0)
+        QCOMPARE(expected.quiz.questionCount(), qsizetype(questions));
+    compareQuizzes(loaded.parsed, expected);
+}
+
+void TestQuizFile::largeFileChangedWhileRunning()
+{
+    // A large quiz stays on disk; a question whose bytes changed since the
+    // check is refused, never shown half-changed or with other scores.
+    const QByteArray bytes = largeQuiz(4000, "\n");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const quiz::LoadResult loaded = quiz::loadQuizFile(path);
+    QVERIFY(loaded.parsed.ok());
+    QCOMPARE(loaded.parsed.quiz.question(10).text, QStringLiteral("Сұрақ 10 ә ғ қ ң ө ұ ү һ і"));
+
+    // The same length, another score: edited in place.
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qsizetype at = bytes.indexOf("Сұрақ 20 ");
+    const qsizetype score = bytes.indexOf("\n0\n", at);
+    QVERIFY(file.seek(score + 1));
+    file.write("1");
+    file.close();
+    QVERIFY_THROWS_EXCEPTION(common::Error, loaded.parsed.quiz.question(20));
+    QCOMPARE(loaded.parsed.quiz.question(10).text, QStringLiteral("Сұрақ 10 ә ғ қ ң ө ұ ү һ і"));
+
+    // Cut short: the questions past the cut are gone.
+    QVERIFY(file.resize(bytes.size() / 2));
+    QVERIFY_THROWS_EXCEPTION(common::Error, loaded.parsed.quiz.question(3999));
 }
 
 QTEST_GUILESS_MAIN(TestQuizFile)
