@@ -171,9 +171,9 @@ glide() {
 click_at() { glide "$1" "$2"; sleep 0.25; xdotool click 1; sleep 0.35; }
 # A click at a point of a window's client area.
 click_in() { geometry "$1"; click_at $((CX + $2)) $((CY + $3)); }
-# The close box of a window's title bar; the window stays until its
-# subtitle has been read.
-close_window() { settle_cue; geometry "$1"; click_at $((FX + FW - 13)) $((FY + 11)); }
+# The close box of a window's title bar. The window stays until its subtitle
+# has been read, and the subtitle goes with it.
+close_window() { settle_cue; geometry "$1"; click_at $((FX + FW - 13)) $((FY + 11)); quiet; }
 type_text() { xdotool type --delay "$TYPE_DELAY_MS" -- "$1"; sleep 0.3; }
 pause() { sleep "$1"; }
 
@@ -217,6 +217,8 @@ scene_rect() {
 scene_window() { geometry "$1"; scene_rect $FX $FY $FW $FH "${2:-24}"; }
 # A part of a window, in its client coordinates.
 scene_part() { geometry "$1"; scene_rect $((CX + $2)) $((CY + $3)) "$4" "$5" "${6:-8}"; }
+# The middle of the screen, where a window about to open will be centred.
+scene_middle() { scene_rect $((SCREEN_W / 2 - 430)) $((SCREEN_H / 2 - 215)) 860 430 0; }
 
 # --- the textbook's windows ---------------------------------------------------
 
@@ -275,7 +277,7 @@ lesson() {
     # The crossword.
     local crossword
     crossword=$(wait_window 'Кроссворд')
-    pause 0.3
+    pause 0.1
     scene_window "$crossword"
     say "Бұл – Delphi ортасының сөздері бойынша кроссворд. Сұрақтар оң жақта жазылған."
     pause 1
@@ -304,10 +306,10 @@ lesson() {
     say "Барлық сөз дұрыс! Ортаңғы жолдағы ұяшықтарда кілт сөз шықты: ДЕЛФИ."
     pause 2
     close_window "$crossword"
+    scene_main
     wait_gone 'Кроссворд'
 
     # The pound converter: topic 2.3.
-    scene_main
     say "Екінші тарау, «2.3 Тармақталу құрылымдары»: «Практика», содан соң «Мысалы»."
     tree_row 14 100
     pause 0.8
@@ -318,7 +320,7 @@ lesson() {
     main_example
     local pounds
     pounds=$(wait_window 'Case')
-    pause 0.3
+    pause 0.1
     scene_window "$pounds"
     say "Фунтты килограмға айналдыратын бағдарлама. Тізімнен мемлекетті таңдаймыз – Англия."
     click_in "$pounds" 160 45
@@ -331,10 +333,10 @@ lesson() {
     say "Case операторы мемлекеттің коэффициентін таңдайды: 10 фунт = 4.536 кг."
     pause 2
     close_window "$pounds"
+    scene_main
     wait_gone 'Case'
 
     # The longest word: topic 2.5.
-    scene_main
     say "«2.5 Жолдық шамалар» тақырыбының мысалы жолдағы ең ұзын сөзді табады."
     tree_row 7 140
     pause 0.8
@@ -343,7 +345,7 @@ lesson() {
     main_example
     local words
     words=$(wait_window 'String')
-    pause 0.3
+    pause 0.1
     scene_window "$words" 40
     say "Енгізу жолын шертіп, сөздерді бос орын арқылы енгіземіз."
     click_in "$words" 300 43
@@ -359,10 +361,10 @@ lesson() {
     click_at $((CX + CW / 2)) $((CY + CH - 22))
     wait_gone '^textdemo$'
     close_window "$words"
+    scene_main
     wait_gone 'String'
 
     # The curves: topic 2.4.
-    scene_main
     say "«2.4 Циклдік құрылымдар»: қисықтар циклде нүкте-нүктемен салынады."
     tree_row 6 140
     pause 0.8
@@ -371,7 +373,7 @@ lesson() {
     main_example
     local curves
     curves=$(wait_window 'Графиктер')
-    pause 0.3
+    pause 0.1
     scene_window "$curves" 12
     say "«Сызу» батырмасы координат осьтерін салып, төрт таймерді іске қосады."
     pause 0.5
@@ -380,10 +382,10 @@ lesson() {
     say "Бір секундтан соң әр таймер өз қисығын салады: спираль, синусоида, парабола және раушан гүлі."
     pause 2
     close_window "$curves"
+    scene_main
     wait_gone 'Графиктер'
 
     # The subroutines: topic 2.7.
-    scene_main
     say "«2.7 Ішкі бағдарламаларды ұйымдастыру»: процедура мен функцияның мысалы."
     tree_row 9 140
     pause 0.8
@@ -392,7 +394,7 @@ lesson() {
     main_example
     local sums
     sums=$(wait_window '^  Iшкi программалар')
-    pause 0.3
+    pause 0.1
     scene_window "$sums" 60
     say "«procedura» батырмасы ShowSum процедурасын екі рет шақырады."
     click_in "$sums" 70 36
@@ -414,23 +416,28 @@ lesson() {
     done
     wait_gone '^subroutines$'
     say "«Келесі» жазуы келесі терезені ашады."
+    settle_cue
+    scene_middle
     click_in "$sums" 108 75
     local houses
     houses=$(wait_window '^     Iшкi программалар')
-    pause 0.3
+    pause 0.1
     scene_window "$houses" 12
     say "«domik» батырмасы үй салатын процедураны екі кірістірілген циклде шақырады."
     click_in "$houses" 69 348
     pause 2
+    quiet
+    scene_middle
     click_in "$houses" 556 347
     local umbrella
     umbrella=$(wait_window 'функциясы')
-    pause 0.3
+    pause 0.1
     scene_window "$umbrella" 12
     say "«Зонтик»: бір процедура әр түрлі параметрлермен алты параболалық доға салады."
     click_in "$umbrella" 237 388
     pause 2
     close_window "$umbrella"
+    scene_main
     wait_gone 'функциясы'
     wait_gone 'Iшкi программалар'
 
@@ -440,7 +447,7 @@ lesson() {
     main_test
     local quiz
     quiz=$(wait_window 'қорытынды тест')
-    pause 0.3
+    pause 0.1
     scene_window "$quiz"
     say "Әр сұраққа бір жауап таңдап, «Дальше» батырмасын басамыз."
     pause 0.5
@@ -450,15 +457,14 @@ lesson() {
     pause 1
     say "Жобаны іске қосатын перне – F9."
     click_in "$quiz" 24 72
-    settle_cue
+    quiet
     click_in "$quiz" 52 204
-    pause 1
+    pause 0.3
     say "Тест соңында дұрыс жауаптар саны мен баға көрсетіледі."
     pause 1
     close_window "$quiz"
-    wait_gone 'қорытынды тест'
-
     scene_main
+    wait_gone 'қорытынды тест'
     say "Сабақ аяқталды. Оқулықтың тақырыптарын оқып, мысалдарды өзіңіз де іске қосыңыз!"
     quiet
     pause 1
