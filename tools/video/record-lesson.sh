@@ -38,7 +38,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 die() { echo "record-lesson: $*" >&2; exit 1; }
 
-
 # --- the virtual screen ------------------------------------------------------
 
 xvfb_pid="" wm_pid="" recorder_pid="" token=""
@@ -112,14 +111,18 @@ stop_programs() {
         kill "$pid" 2> /dev/null || true
     done
 }
+stop_screen() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2> /dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+    wait 2> /dev/null || true
+    wm_pid="" xvfb_pid=""
+}
 cleanup() {
     set +e
     [ -n "$recorder_pid" ] && kill -INT "$recorder_pid" 2> /dev/null && wait "$recorder_pid" 2> /dev/null
     stop_programs
     sleep 1
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2> /dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
-    wait 2> /dev/null
+    stop_screen
     [ "${KEEP_WORK:-0}" = 1 ] || rm -rf "$work"
 }
 
@@ -521,6 +524,8 @@ record_lesson() {
     wait "$recorder_pid" || true
     recorder_pid=""
     stop_programs
+    sleep 1
+    stop_screen
 
     cut_lesson "$work" "$out"
 }
