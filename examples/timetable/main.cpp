@@ -6,11 +6,14 @@
 #include "common/Window.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -19,6 +22,19 @@
 namespace timetable {
 
 namespace {
+// The OK button's green check mark, drawn here: the style's picture would
+// be read from an image file, which costs the start-up its image plugins.
+QIcon checkMark()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)});
+    return QIcon(picture);
+}
+
 
 // A scroll bar whose large step is not a page size: its thumb keeps the small
 // fixed size it has without one instead of growing with the large step.
@@ -100,7 +116,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Button1->setAccessibleName(QStringLiteral("добавить"));
     Button2 = button(this, "Button2", QStringLiteral("удалить"), {136, 88, 57, 25});
     BitBtn1 = button(this, "BitBtn1", QStringLiteral("OK"), {136, 120, 57, 25});
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setIcon(checkMark());
     BitBtn1->setDefault(true);
 
     Panel1 = new QWidget(this);
