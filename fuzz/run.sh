@@ -44,7 +44,9 @@ for target in "${targets[@]}"; do
         "$corpus" "fuzz/corpus/$target" > "$log" 2>&1 || status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
-    files=$(find "$corpus" -type f | wc -l)
+    # The corpus libFuzzer kept at its last report (the folder also holds
+    # the inputs it later replaced by smaller ones).
+    kept=$(grep -o 'corp: [0-9]*' "$log" | tail -n 1 | cut -d ' ' -f 2)
     if [ "$status" -eq 0 ]; then
         result="no crash"
     else
@@ -53,8 +55,8 @@ for target in "${targets[@]}"; do
         crashed=$((crashed + 1))
         grep -E 'invariant broken|ERROR: |runtime error|Test unit written' "$log" | head -n 20 || true
     fi
-    printf 'fuzz_%s: %s s, %s runs, %s exec/s, corpus %s files: %s\n' \
-        "$target" "$seconds" "${runs:-?}" "${rate:-?}" "$files" "$result"
+    printf 'fuzz_%s: %s s, %s runs, %s exec/s, corpus %s inputs: %s\n' \
+        "$target" "$seconds" "${runs:-?}" "${rate:-?}" "${kept:-?}" "$result"
 done
 echo "fuzz: $((${#targets[@]} - crashed)) passed, $crashed failed"
 exit "$failed"
