@@ -72,3 +72,38 @@ function(ondaskor_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ONDASKOR_TEXTBOOK_DIR=${ONDASKOR_TEXTBOOK_DIR};${ARG_ENVIRONMENT}"
         TIMEOUT 300)
 endfunction()
+
+# ondaskor_add_example(<program> PLACE <path in the textbook folder>
+#                      SOURCES <windows and logic...> [MAIN <main.cpp>] [LIBRARIES <libs...>])
+# An example program: its windows and logic as the static library <program>_lib
+# (the tests drive the very windows the program shows), the executable from
+# MAIN (default main.cpp), placed where the shell starts it.
+function(ondaskor_add_example program)
+    cmake_parse_arguments(ARG "" "PLACE;MAIN" "SOURCES;LIBRARIES" ${ARGN})
+    if(NOT ARG_PLACE)
+        message(FATAL_ERROR "ondaskor_add_example(${program}): PLACE is required")
+    endif()
+    if(NOT ARG_MAIN)
+        set(ARG_MAIN main.cpp)
+    endif()
+    qt_add_library(${program}_lib STATIC ${ARG_SOURCES})
+    set_target_properties(${program}_lib PROPERTIES AUTOMOC ON)
+    target_link_libraries(${program}_lib PUBLIC common ${ARG_LIBRARIES} PRIVATE ondaskor_warnings)
+    qt_add_executable(${program} WIN32 ${ARG_MAIN})
+    target_link_libraries(${program} PRIVATE ${program}_lib ondaskor_warnings)
+    ondaskor_place(${program} "${ARG_PLACE}")
+endfunction()
+
+# ondaskor_add_subdirectories()
+# Adds every folder below the current one that has a CMakeLists.txt, in name
+# order: a new example (or its tests) is picked up by adding its folder.
+function(ondaskor_add_subdirectories)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+         CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
+    list(SORT children)
+    foreach(child IN LISTS children)
+        if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

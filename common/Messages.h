@@ -60,4 +60,14 @@ void guarded(Handler &&handler)
     }
 }
 
+// Wraps a member handler for connect(): the handler runs guarded, so no
+// exception ever unwinds through Qt's signal and event code (built without
+// exception support). Report and carry on, as the default error report does.
+//   connect(Button1, &QPushButton::clicked, this, common::handler(this, &Form::Button1Click));
+template<typename Receiver, typename... Args>
+auto handler(Receiver *receiver, void (Receiver::*method)(Args...))
+{
+    return [receiver, method](Args... args) { guarded([&] { (receiver->*method)(args...); }); };
+}
+
 } // namespace common
