@@ -95,26 +95,6 @@ bool isBlank(QByteArrayView line)
     return true;
 }
 
-// Windows-1251 from 0x80 up; 0x98 is unassigned.
-constexpr char16_t kCp1251High[128] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
-};
-
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
 
 // Long garbage lines (a binary file) are cut in messages.
@@ -555,14 +535,14 @@ public:
 
         Quiz &quiz = m_result.quiz;
         quiz.m_mayHoldCtrlZ = m_input.mayHoldCtrlZ();
-        quiz.encoding = m_input.startsWithByteOrderMark() || (m_input.utf8().valid() && !m_input.utf8().ascii())
+        quiz.encoding = m_input.startsWithByteOrderMark() || m_input.utf8().valid()
                           ? Encoding::Utf8
                           : Encoding::Windows1251;
-        quiz.title = decodeLine(m_headerTexts[0], quiz.encoding);
+        quiz.title = common::decodeText(m_headerTexts[0], quiz.encoding);
         for (std::size_t i = 0; i < 4; ++i)
-            quiz.GradeText[i] = decodeLine(m_headerTexts[i + 1], quiz.encoding);
+            quiz.GradeText[i] = common::decodeText(m_headerTexts[i + 1], quiz.encoding);
         for (const auto &[index, text] : m_quotedLines)
-            m_result.problems[index].message = notAnIntegerMessage(quoted(decodeLine(text, quiz.encoding)));
+            m_result.problems[index].message = notAnIntegerMessage(quoted(common::decodeText(text, quiz.encoding)));
         // A faulty quiz keeps its source too: its sound questions can still be
         // read, as from a quiz kept in memory.
         if (!file)
@@ -747,35 +727,6 @@ bool LineReader::onlyBlankLinesLeft()
     return true;
 }
 
-bool isValidUtf8(QByteArrayView bytes)
-{
-    Utf8Check check;
-    check.feed(bytes);
-    return check.valid();
-}
-
-Encoding detectEncoding(QByteArrayView bytes)
-{
-    if (bytes.startsWith(kUtf8Bom))
-        return Encoding::Utf8;
-    Utf8Check check;
-    check.feed(bytes);
-    return check.valid() && !check.ascii() ? Encoding::Utf8 : Encoding::Windows1251;
-}
-
-QString decodeLine(QByteArrayView line, Encoding encoding)
-{
-    if (encoding == Encoding::Utf8)
-        return QString::fromUtf8(line);
-    QString text(line.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char c : line) {
-        const uchar byte = uchar(c);
-        *out++ = byte < 0x80 ? char16_t(byte) : kCp1251High[byte - 0x80];
-    }
-    return text;
-}
-
 qsizetype gradeFor(const Quiz &quiz, qint64 total)
 {
     for (qsizetype i = 0; i < 3; ++i) {
@@ -818,9 +769,9 @@ Question Quiz::question(qsizetype index) const
     LineReader reader(lines, m_mayHoldCtrlZ);
     const auto nextLine = [&] { return LineReader::lineAt(lines, reader.readSpan()); };
     Question question;
-    question.text = decodeLine(nextLine(), encoding);
+    question.text = common::decodeText(nextLine(), encoding);
     for (Answer &answer : question.answers) {
-        answer.text = decodeLine(nextLine(), encoding);
+        answer.text = common::decodeText(nextLine(), encoding);
         // The very bytes whose scores were all found sound when the file was read.
         answer.score = toInteger(nextLine()).value_or(0);
     }

@@ -3,6 +3,8 @@
 // that checks the whole file before a single question is asked.
 #pragma once
 
+#include "common/TextEncoding.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -70,14 +72,7 @@ private:
     bool m_mayHoldCtrlZ = true;
 };
 
-enum class Encoding { Windows1251, Utf8 };
-
-// A file with a UTF-8 byte-order mark, or one that is valid UTF-8 and holds
-// bytes above 127, is UTF-8; anything else is Windows-1251.
-Encoding detectEncoding(QByteArrayView bytes);
-bool isValidUtf8(QByteArrayView bytes);
-// Decodes one line's bytes as they stand.
-QString decodeLine(QByteArrayView line, Encoding encoding);
+using Encoding = common::TextEncoding;
 
 struct Answer
 {

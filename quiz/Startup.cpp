@@ -9,13 +9,6 @@
 
 namespace quiz {
 
-namespace {
-QString encodingName(Encoding encoding)
-{
-    return encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1251");
-}
-} // namespace
-
 QString describeProblems(const QString &path, const ParseResult &parsed, qsizetype shown)
 {
     QStringList lines {QStringLiteral("Ошибка в файле теста: ") + path};
@@ -80,7 +73,7 @@ int checkQuizFiles(const QStringList &paths, QTextStream &out)
         const Quiz &quiz = parsed.quiz;
         out << path << ": тест в порядке\n"
             << "  название: " << quiz.title << '\n'
-            << "  кодировка: " << encodingName(quiz.encoding) << '\n'
+            << "  кодировка: " << common::encodingName(quiz.encoding) << '\n'
             << "  оценок: " << quiz.GradeText.size() << '\n';
         for (std::size_t i = 0; i < quiz.GradeText.size(); ++i)
             out << "    " << quiz.GradeThreshold[i] << ": " << quiz.GradeText[i] << '\n';

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,11 +71,8 @@ private Q_SLOTS:
     void integerConversion_data();
     void integerConversion();
     void conversionMessage();
-    void utf8Validity_data();
-    void utf8Validity();
     void encodingDetection_data();
     void encodingDetection();
-    void windows1251Table();
     void equivalentForms_data();
     void equivalentForms();
     void quizEnds_data();
@@ -208,29 +204,6 @@ void TestQuizFile::conversionMessage()
     QCOMPARE(quiz::notAnIntegerMessage(QString()), QStringLiteral("'' is not a valid integer value"));
 }
 
-void TestQuizFile::utf8Validity_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("ASCII longer than a word") << QByteArray("abcdefghijklmnopq") << true;
-    QTest::newRow("Kazakh letters") << QString::fromUtf8("әғқңөұүһі ӘҒҚҢӨҰҮҺІ").toUtf8() << true;
-    QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80") << true;
-    QTest::newRow("letter after ASCII run") << QByteArray("abcdefgh\xD3\x99") << true;
-    QTest::newRow("lone continuation") << QByteArray("\x80") << false;
-    QTest::newRow("cut sequence") << QByteArray("abc\xD3") << false;
-    QTest::newRow("overlong") << QByteArray("\xC0\x80") << false;
-    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
-    QTest::newRow("Windows-1251 word") << QByteArray("\xD2\xE5\xF1\xF2") << false;
-}
-
-void TestQuizFile::utf8Validity()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, valid);
-    QCOMPARE(quiz::isValidUtf8(bytes), valid);
-}
-
 void TestQuizFile::encodingDetection_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -243,7 +216,7 @@ void TestQuizFile::encodingDetection_data()
         << QByteArray("\xEF\xBB\xBFСынақ\n") << Encoding::Utf8 << QStringLiteral("Сынақ");
     QTest::newRow("byte-order mark on ASCII")
         << QByteArray("\xEF\xBB\xBFQuiz\n") << Encoding::Utf8 << QStringLiteral("Quiz");
-    QTest::newRow("plain ASCII") << QByteArray("Quiz\n") << Encoding::Windows1251 << QStringLiteral("Quiz");
+    QTest::newRow("plain ASCII") << QByteArray("Quiz\n") << Encoding::Utf8 << QStringLiteral("Quiz");
     QTest::newRow("a byte that is not UTF-8")
         << QByteArray("Quiz \xC0\n") << Encoding::Windows1251 << QStringLiteral("Quiz А");
 }
@@ -254,24 +227,10 @@ void TestQuizFile::encodingDetection()
     QFETCH(Encoding, encoding);
     QFETCH(QString, title);
     const QByteArray file = bytes + "A\n1\nB\n1\nC\n1\nD\n1\n";
-    QCOMPARE(quiz::detectEncoding(file), encoding);
     const quiz::ParseResult parsed = quiz::parseQuiz(file);
     QVERIFY(parsed.ok());
     QCOMPARE(parsed.quiz.encoding, encoding);
     QCOMPARE(parsed.quiz.title, title);
-}
-
-void TestQuizFile::windows1251Table()
-{
-    QStringDecoder reference("windows-1251");
-    if (!reference.isValid())
-        QSKIP("this Qt has no Windows-1251 codec to compare with");
-    for (int byte = 0x80; byte <= 0xFF; ++byte) {
-        if (byte == 0x98) // unassigned
-            continue;
-        const QByteArray one(1, char(byte));
-        QCOMPARE(quiz::decodeLine(one, Encoding::Windows1251), QString(reference(one)));
-    }
 }
 
 void TestQuizFile::equivalentForms_data()

@@ -400,7 +400,7 @@ void TestQuizWindow::check_data()
                                   << "%1/0.txt: Ошибка обращения к файлу теста: %1/0.txt\n" << 1;
     QTest::newRow("one bad among good ones")
         << QList<QByteArray> {"T\nA\n1\nB\n1\nC\n1\nD\n1\n", "T\nA\n1\nB\n1\nC\n1\nD\n"}
-        << "%1/0.txt: тест в порядке\n  название: T\n  кодировка: Windows-1251\n  оценок: 4\n"
+        << "%1/0.txt: тест в порядке\n  название: T\n  кодировка: UTF-8\n  оценок: 4\n"
            "    1: A\n    1: B\n    1: C\n    1: D\n  вопросов: 0\n"
            "%1/1.txt:9: файл кончается внутри заголовка теста: нет строки «порог оценки 4»\n%1/1.txt: ошибок: 1\n"
         << 1;
