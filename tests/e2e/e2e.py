@@ -35,6 +35,7 @@ EXAMPLES = {
     "content/3/textdemo.exe": "      String типтті деректер ",
     "content/3/curves.exe": " " * 30 + "Графиктер",
     "content/3/subroutines.exe": "  Iшкi программалар",
+    "content/2/2.exe": "Сәлемдесу",
 }
 # Where the start screen's "Ашу" and the textbook window's "Практика" and
 # "Мысалы" lie in their windows: the frame, then the control's centre.
