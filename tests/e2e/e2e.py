@@ -36,6 +36,7 @@ EXAMPLES = {
     "content/3/curves.exe": " " * 30 + "Графиктер",
     "content/3/subroutines.exe": "  Iшкi программалар",
     "content/2/2.exe": "Сәлемдесу",
+    "content/2/5.exe": "Басты терезе",
 }
 # Where the start screen's "Ашу" and the textbook window's "Практика" and
 # "Мысалы" lie in their windows: the frame, then the control's centre.
