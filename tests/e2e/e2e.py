@@ -37,6 +37,7 @@ EXAMPLES = {
     "content/3/subroutines.exe": "  Iшкi программалар",
     "content/2/2.exe": "Сәлемдесу",
     "content/2/5.exe": "Басты терезе",
+    "content/2/3.exe": "Визит карточкасы",
 }
 # Where the start screen's "Ашу" and the textbook window's "Практика" and
 # "Мысалы" lie in their windows: the frame, then the control's centre.
