@@ -42,6 +42,7 @@ const QSet<QString> deliveredExamples{
     QStringLiteral("content/2/2.exe"),
     QStringLiteral("content/2/5.exe"),
     QStringLiteral("content/2/3.exe"),
+    QStringLiteral("content/3/arraydemo.exe"),
 };
 
 // Entries the catalogue keeps although the course has no program for them;
@@ -50,7 +51,7 @@ const QSet<QString> knownAbsentExamples{
     QStringLiteral("content/2/4.exe"),
     QStringLiteral("content/2/6.exe"),  QStringLiteral("content/2/7.exe"),
     QStringLiteral("content/2/9.exe"),  QStringLiteral("content/2/10.exe"), QStringLiteral("content/2/11.exe"),
-    QStringLiteral("content/2/12.exe"), QStringLiteral("content/3/arraydemo.exe"),
+    QStringLiteral("content/2/12.exe"),
 };
 
 enum class Delivery { Delivered, KnownAbsent, Unlisted };

@@ -1,0 +1,13 @@
+// scores: fifteen students' scores in an array, filled at random, analysed,
+// sorted and searched; the example of the arrays topic.
+#include "ScoresWindow.h"
+
+#include "common/Application.h"
+
+int main(int argc, char **argv)
+{
+    common::Application app(argc, argv);
+    scores::ScoresWindow window;
+    window.show();
+    return app.exec();
+}
