@@ -39,6 +39,7 @@ EXAMPLES = {
     "content/2/5.exe": "Басты терезе",
     "content/2/3.exe": "Визит карточкасы",
     "content/3/arraydemo.exe": "Ұпайлар",
+    "content/2/4.exe": "Қашқын батырма",
 }
 # Where the start screen's "Ашу" and the textbook window's "Практика" and
 # "Мысалы" lie in their windows: the frame, then the control's centre.
