@@ -1,0 +1,12 @@
+#!/bin/sh
+DoExitAsm ()
+{ echo "An error occurred while assembling $1"; exit 1; }
+DoExitLink ()
+{ echo "An error occurred while linking $1"; exit 1; }
+echo Linking /tmp/ondaskor-samples-ueypr58z/together/together
+OFS=$IFS
+IFS="
+"
+/usr/bin/ld.bfd -b elf64-x86-64 -m elf_x86_64     -s  -L. -o /tmp/ondaskor-samples-ueypr58z/together/together -T link15048.res -e _start
+if [ $? != 0 ]; then DoExitLink /tmp/ondaskor-samples-ueypr58z/together/together; fi
+IFS=$OFS
