@@ -173,7 +173,7 @@ def compile_together(batch, samples, fpc, stub_dir, work):
         with open(main, "w", encoding="utf-8") as file:
             file.write("program together;\nuses " + ", ".join(remaining) + ";\nbegin\nend.\n")
         result = subprocess.run([fpc, "-Mdelphi", "-ve", "-Cn", "-Fu" + stub_dir, "-Fu" + folder, "-FU" + folder,
-                                 main], capture_output=True, text=True, errors="replace")
+                                 main], capture_output=True, text=True, errors="replace", cwd=folder)
         if result.returncode == 0:
             break
         output = result.stdout + result.stderr
@@ -203,7 +203,8 @@ def compile_sample(sample, program, fpc, stub_dir, work):
     command = [fpc, "-Mdelphi", "-ve", "-Fu" + stub_dir, "-FU" + folder, "-FE" + folder, source]
     if sample.run is None:
         command.insert(1, "-Cn")  # the compiler's verdict is enough: no linking
-    result = subprocess.run(command, capture_output=True, text=True, errors="replace")
+    # The compiler leaves its link script in the working folder: keep it in the sample's.
+    result = subprocess.run(command, capture_output=True, text=True, errors="replace", cwd=folder)
     if result.returncode != 0:
         errors = [line for line in result.stdout.splitlines() + result.stderr.splitlines()
                   if "Error" in line or "Fatal" in line]
@@ -248,7 +249,7 @@ def main():
         stub_dir = os.path.join(work, "vclstub")
         os.makedirs(stub_dir, exist_ok=True)
         stub = subprocess.run([arguments.fpc, "-Mdelphi", "-ve", "-FU" + stub_dir, "-Cn", STUB],
-                              capture_output=True, text=True, errors="replace")
+                              capture_output=True, text=True, errors="replace", cwd=stub_dir)
         if stub.returncode != 0:
             print("vclstub.pas does not compile:\n" + stub.stdout)
             return 1
