@@ -16,6 +16,7 @@ QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &tex
     label->setObjectName(objectName);
     label->setTextFormat(look.format);
     label->setAlignment(look.alignment);
+    label->setWordWrap(look.wordWrap);
     if (look.font)
         label->setFont(*look.font);
     if (look.colour.isValid()) {

@@ -21,6 +21,7 @@ struct LabelLook {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     Qt::TextFormat format = Qt::PlainText; // texts typed by students or naming "<" stay plain
     bool autoSize = true;                // size to the text now and on every setText()
+    bool wordWrap = false;               // wrap the text at the label's width
 };
 
 // A label of the given object name (a control name such as "Label1") and

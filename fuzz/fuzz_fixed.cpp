@@ -2,7 +2,7 @@
 // has exactly three decimals (or is the mantissa-and-power form from 999999.5
 // up), and it reads back as the value within the rounding to 6 significant
 // digits and 3 decimals.
-#include "Check.h"
+#include "fuzz/Check.h"
 
 #include "examples/weightcase/Conversions.h"
 

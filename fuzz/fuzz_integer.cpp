@@ -2,9 +2,9 @@
 // and typed text) must agree with each other and with a plain reference
 // reading of the accepted forms, and a value must read back from its
 // decimal form.
-#include "Check.h"
+#include "fuzz/Check.h"
 
-#include "QuizFile.h"
+#include "quiz/QuizText.h"
 
 #include <QString>
 

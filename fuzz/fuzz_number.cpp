@@ -1,7 +1,7 @@
 // Fuzzes the pound converter's text-to-number reading under several decimal
 // separators: it must never throw or crash, and what it reads must be what
 // the C library reads from the same number written with a point.
-#include "Check.h"
+#include "fuzz/Check.h"
 
 #include "examples/weightcase/Conversions.h"
 

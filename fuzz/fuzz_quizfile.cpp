@@ -1,9 +1,9 @@
 // Fuzzes the quiz file reader on arbitrary bytes: it must neither crash nor
 // read out of bounds, its report must be consistent, and a quiz it accepts
 // must come back the same after being written out again as UTF-8.
-#include "Check.h"
+#include "fuzz/Check.h"
 
-#include "QuizFile.h"
+#include "quiz/QuizParser.h"
 
 #include <QStringList>
 

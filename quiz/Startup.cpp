@@ -1,7 +1,7 @@
 // Start-up of the quiz runner and the windowless check of quiz files.
-#include "Startup.h"
+#include "quiz/Startup.h"
 
-#include "test01.h"
+#include "quiz/QuizWindow.h"
 
 #include "common/Messages.h"
 
@@ -22,7 +22,7 @@ QString describeProblems(const QString &path, const ParseResult &parsed, qsizety
     return lines.join(u'\n');
 }
 
-std::unique_ptr<TForm1> startQuiz(const QStringList &arguments)
+std::unique_ptr<QuizWindow> startQuiz(const QStringList &arguments)
 {
     const QString path = arguments.value(1);
     if (path.isEmpty()) {
@@ -39,7 +39,7 @@ std::unique_ptr<TForm1> startQuiz(const QStringList &arguments)
         common::showMessage(describeProblems(path, loaded.parsed, 5));
         return nullptr;
     }
-    return std::make_unique<TForm1>(std::move(loaded.parsed.quiz));
+    return std::make_unique<QuizWindow>(std::move(loaded.parsed.quiz));
 }
 
 int checkQuizFiles(const QStringList &paths, QTextStream &out)

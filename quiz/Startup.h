@@ -3,7 +3,7 @@
 // windowless check teachers run on a quiz file before a lesson.
 #pragma once
 
-#include "QuizFile.h"
+#include "quiz/QuizFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@ class QTextStream;
 
 namespace quiz {
 
-class TForm1;
+class QuizWindow;
 
 // The message box text for a file that was read but is not a usable quiz:
 // the file, then the first `shown` faults with their line numbers.
@@ -22,7 +22,7 @@ QString describeProblems(const QString &path, const ParseResult &parsed, qsizety
 
 // arguments as QCoreApplication::arguments() gives them. Returns the quiz
 // window (not shown yet), or null after a message box explained the failure.
-std::unique_ptr<TForm1> startQuiz(const QStringList &arguments);
+std::unique_ptr<QuizWindow> startQuiz(const QStringList &arguments);
 
 // Checks each file: for a good one its title, grades and questions, for a bad
 // one every fault as "file:line: message". Returns 0 when all are good, else 1.

@@ -1,7 +1,7 @@
 // The quiz runner: "Test.exe FILE" runs the quiz in FILE; "Test.exe --check
 // FILE..." only checks quiz files and prints what it found, without a window.
-#include "Startup.h"
-#include "test01.h"
+#include "quiz/Startup.h"
+#include "quiz/QuizWindow.h"
 
 #include "common/Application.h"
 

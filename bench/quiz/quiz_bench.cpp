@@ -4,7 +4,7 @@
 //
 //   quiz_bench [QUESTIONS...]   default: 25000 50000 100000
 //   quiz_bench --load FILE      one load in this process (used by the above)
-#include "QuizFile.h"
+#include "quiz/QuizFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The course quiz the shell's "ТЕСТ" button leads to: it must load, have one
 // right answer per question, grade sensibly, and every text must fit the
 // place the quiz window gives it.
-#include "QuizFile.h"
+#include "quiz/QuizFile.h"
 #include "common/Application.h"
-#include "test01.h"
+#include "quiz/QuizWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -111,7 +111,7 @@ void TestCourseQuiz::everyTextFitsAndAllRightEarnsTheBestGrade()
     const qsizetype count = quiz.questionCount();
     const QList<quiz::Question> questions = quiz.questions();
     const QString best = quiz.GradeText[0];
-    quiz::TForm1 form(std::move(quiz));
+    quiz::QuizWindow form(std::move(quiz));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *question = form.findChild<QLabel *>(QStringLiteral("Label1"));
@@ -136,7 +136,7 @@ void TestCourseQuiz::allWrongEarnsTheLowestGrade()
     quiz::Quiz quiz = courseQuiz().quiz;
     const QList<quiz::Question> questions = quiz.questions();
     const QString worst = quiz.GradeText[3];
-    quiz::TForm1 form(std::move(quiz));
+    quiz::QuizWindow form(std::move(quiz));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *next = form.findChild<QPushButton *>(QStringLiteral("Button1"));

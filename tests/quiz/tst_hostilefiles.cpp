@@ -2,15 +2,16 @@
 // runs as the quiz it is, and never a crash or a hang. Every row goes through
 // the start-up a student meets (the message box or the quiz window) and through
 // the real program's windowless check, whose exit and memory are watched.
-#include "ModalCatcher.h"
-#include "Startup.h"
-#include "test01.h"
+#include "tests/support/ModalCatcher.h"
+#include "quiz/Startup.h"
+#include "quiz/QuizWindow.h"
 #include "common/Application.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,8 +89,51 @@ private Q_SLOTS:
     void hostileFile();
 
 private:
+    void runAsOrdinaryUser(const QString &row);
+
     QTemporaryDir m_dir;
 };
+
+// Runs one row of this test as user nobody, with copies of this test and of
+// the runner in a folder that user can reach (the build folder may be private).
+void TestHostileFiles::runAsOrdinaryUser(const QString &row)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is needed to drop root's privileges");
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    const QFileDevice::Permissions reachable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(shared.path(), reachable));
+    const QString test = shared.filePath(QStringLiteral("tst_hostilefiles"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), test));
+    QVERIFY(QFile::copy(runnerProgram(), shared.filePath(QStringLiteral("Test.exe"))));
+    const QString home = shared.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkdir(home));
+    QVERIFY(QFile::setPermissions(home, reachable | QFileDevice::WriteOther));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ONDASKOR_TEXTBOOK_DIR"), shared.path());
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("TMPDIR"), home);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Leaks are looked for in root's run of the same code; the suppression
+    // file may lie where nobody cannot read it.
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                          QStringLiteral("--clear-groups"), QStringLiteral("--"), test,
+                          QStringLiteral("hostileFile:") + row});
+    QVERIFY(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("PASS   : TestHostileFiles::hostileFile(%1)").arg(row)), qPrintable(output));
+}
 
 void TestHostileFiles::initTestCase()
 {
@@ -142,6 +186,11 @@ void TestHostileFiles::hostileFile_data()
     QTest::newRow("invalid UTF-8 in a score")
         << Kind::Bytes << "bad score.txt" << quizWith(block("q", "1\xC3")) << faulty
         + QStringLiteral("Строка 12: '1Г' is not a valid integer value") << QString();
+    // The mark declares UTF-8: letters in another encoding would all come out wrong.
+    QTest::newRow("UTF-8 byte-order mark on Windows-1251 text")
+        << Kind::Bytes << "false mark.txt" << "\xEF\xBB\xBF" + quizWith(block("\xCA\xE0\xE9?"))
+        << faulty + QStringLiteral("Строка 10: строка не в кодировке UTF-8, хотя метка в начале файла объявляет UTF-8")
+        << QString();
     QTest::newRow("mixed line endings")
         << Kind::Bytes << "line ends.txt"
         << QByteArray("Сынақ\r\nA\n2\r\nB\n1\r\nC\r\n0\nD\n0\r\r\nСұ\rрақ\r\nбір\n1\r\nекі\n0\nүш\r\n0")
@@ -175,8 +224,11 @@ void TestHostileFiles::hostileFile()
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
         if (kind == Kind::Unreadable) {
-            if (::geteuid() == 0)
-                QSKIP("root reads every file");
+            // Root reads every file: the row runs again as an ordinary user.
+            if (::geteuid() == 0) {
+                runAsOrdinaryUser(QString::fromLatin1(QTest::currentDataTag()));
+                return;
+            }
             QVERIFY(file.setPermissions({}));
         }
         break;

@@ -1,12 +1,13 @@
 // The quiz window driven as a student would: answers clicked, "Дальше" and
 // "Завершить" pressed, the result read off the screen; its start-up from the
 // command line, and the windowless check teachers run.
-#include "ModalCatcher.h"
-#include "QuizFile.h"
-#include "Startup.h"
-#include "test01.h"
+#include "tests/support/ModalCatcher.h"
+#include "quiz/QuizParser.h"
+#include "quiz/Startup.h"
+#include "quiz/QuizWindow.h"
 #include "common/Application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -40,12 +41,12 @@ QByteArray block(const QByteArray &question, int first, int second, int third)
          + "\nүшінші\n" + QByteArray::number(third) + '\n';
 }
 
-std::unique_ptr<quiz::TForm1> shownForm(const QByteArray &text)
+std::unique_ptr<quiz::QuizWindow> shownForm(const QByteArray &text)
 {
     quiz::ParseResult parsed = quiz::parseQuiz(text);
     if (!parsed.ok())
         return nullptr;
-    auto form = std::make_unique<quiz::TForm1>(std::move(parsed.quiz));
+    auto form = std::make_unique<quiz::QuizWindow>(std::move(parsed.quiz));
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void resultLabelGrowsAndAnswersHide();
     void finishClosesTheWindow();
     void keyboardChoosesAnAnswer();
+    void screenReaderTakesTheQuiz();
     void startUpRefusals_data();
     void startUpRefusals();
     void startUpWithAGoodFile();
@@ -317,6 +319,49 @@ void TestQuizWindow::keyboardChoosesAnAnswer()
              QStringLiteral("Тестирование завершено.\nПравильных ответов: 1 из 2.\nC"));
 }
 
+namespace {
+// What a screen reader does to activate a control: one of the actions its
+// accessible interface offers.
+bool activate(QWidget *control, const QString &action)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible || !accessible->actionInterface()
+        || !accessible->actionInterface()->actionNames().contains(action))
+        return false;
+    accessible->actionInterface()->doAction(action);
+    return true;
+}
+} // namespace
+
+void TestQuizWindow::screenReaderTakesTheQuiz()
+{
+    // Qt carries out a screen reader's activation of a radio button as a toggle.
+    const QString action = QAccessibleActionInterface::toggleAction();
+    const auto form = shownForm(quizText(block("q1", 0, 1, 0) + block("q2", 5, 0, 0)));
+    QVERIFY(form);
+    auto *next = control<QPushButton>(form.get(), "Button1");
+    QVERIFY(activate(answerButton(form.get(), 2), action));
+    QTRY_VERIFY(answerButton(form.get(), 2)->isChecked());
+    QTRY_VERIFY(next->isEnabled());
+    // Another answer of the same question: still one chosen, counted once.
+    QVERIFY(activate(answerButton(form.get(), 3), action));
+    QTRY_VERIFY(answerButton(form.get(), 3)->isChecked());
+    QVERIFY(!answerButton(form.get(), 2)->isChecked());
+    QVERIFY(activate(answerButton(form.get(), 2), action));
+    QTRY_VERIFY(answerButton(form.get(), 2)->isChecked());
+    QVERIFY(activate(next, QAccessibleActionInterface::pressAction()));
+    QTRY_COMPARE(control<QLabel>(form.get(), "Label1")->text(), QStringLiteral("q2"));
+    // The program's unchecking for the next question is no answer.
+    QVERIFY(!next->isEnabled());
+
+    QVERIFY(activate(answerButton(form.get(), 1), action));
+    QTRY_VERIFY(next->isEnabled());
+    QVERIFY(activate(next, QAccessibleActionInterface::pressAction()));
+    QTRY_COMPARE(control<QLabel>(form.get(), "Label1")->text(),
+                 QStringLiteral("Тестирование завершено.\nПравильных ответов: 6 из 2.\nA"));
+    QCOMPARE(next->text(), QStringLiteral("Завершить"));
+}
+
 void TestQuizWindow::startUpRefusals_data()
 {
     QTest::addColumn<QByteArray>("contents"); // empty: no file is written
@@ -336,6 +381,11 @@ void TestQuizWindow::startUpRefusals_data()
         << quizText("q\na\n1\nb\n") << "%1/t.txt" << false
         << "Ошибка в файле теста: %1/t.txt\nСтрока 14: файл кончается внутри вопроса 1 (он начат в строке 10): "
            "нет строки «балл за ответ 2»";
+    QTest::newRow("UTF-8 byte-order mark on Windows-1251 lines")
+        << "\xEF\xBB\xBF" + quizText(block("\xCA\xE0\xEA\xEE\xE9?", 1, 0, 0)).replace("\nB\n", "\n\xC1\n")
+        << "%1/t.txt" << false
+        << "Ошибка в файле теста: %1/t.txt\nСтрока 4: строка не в кодировке UTF-8, хотя метка в начале файла "
+           "объявляет UTF-8\nСтрока 10: строка не в кодировке UTF-8, хотя метка в начале файла объявляет UTF-8";
     QTest::newRow("many faults, five shown")
         << quizText(QByteArray("q\na\nx\nb\ny\nc\nz\n").repeated(3)) << "%1/t.txt" << false
         << "Ошибка в файле теста: %1/t.txt\nСтрока 12: 'x' is not a valid integer value\n"
@@ -395,6 +445,11 @@ void TestQuizWindow::check_data()
         << "%1/0.txt:12: '1 ' is not a valid integer value\n"
            "%1/0.txt:16: файл кончается внутри вопроса 1 (он начат в строке 10): нет строки «балл за ответ 3»\n"
            "%1/0.txt: ошибок: 2\n"
+        << 1;
+    QTest::newRow("UTF-8 byte-order mark on a Windows-1251 line")
+        << QList<QByteArray> {"\xEF\xBB\xBF" + quizText(block("\xCA\xE0\xEA\xEE\xE9?", 1, 0, 0))}
+        << "%1/0.txt:10: строка не в кодировке UTF-8, хотя метка в начале файла объявляет UTF-8\n"
+           "%1/0.txt: ошибок: 1\n"
         << 1;
     QTest::newRow("missing file") << QList<QByteArray> {QByteArray()}
                                   << "%1/0.txt: Ошибка обращения к файлу теста: %1/0.txt\n" << 1;

@@ -3,7 +3,7 @@
 // questions and the grade it earns. The quiz arrives already read and checked.
 #pragma once
 
-#include "QuizFile.h"
+#include "quiz/QuizParser.h"
 
 #include <QWidget>
 
@@ -15,14 +15,14 @@ class QRadioButton;
 
 namespace quiz {
 
-class TForm1 : public QWidget
+class QuizWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(QuizWindow)
 
 public:
-    explicit TForm1(Quiz quiz, QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit QuizWindow(Quiz quiz, QWidget *parent = nullptr);
+    ~QuizWindow() override;
 
     // The text shown when the quiz is over.
     static QString resultText(qint64 total, qsizetype questions, const QString &grade);

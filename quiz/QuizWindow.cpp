@@ -1,7 +1,7 @@
 // The quiz window built from its control table, and its handlers.
-#include "test01.h"
+#include "quiz/QuizWindow.h"
 
-#include "common/Messages.h"
+#include "common/Label.h"
 #include "common/Window.h"
 
 #include <QLabel>
@@ -11,15 +11,16 @@
 namespace quiz {
 
 namespace {
-QLabel *wrappingLabel(QWidget *parent, const QString &name, QRect place)
+// Question and answers: fixed places that wrap their text. Quiz texts about
+// code hold "<" and ">": they stay plain text, never markup.
+QLabel *textArea(QWidget *parent, const QString &name, QRect place)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Quiz texts about code hold "<" and ">": never take them for markup.
-    label->setTextFormat(Qt::PlainText);
+    common::LabelLook look;
+    look.alignment = Qt::AlignLeft | Qt::AlignTop;
+    look.autoSize = false;
+    look.wordWrap = true;
+    QLabel *label = common::makeLabel(parent, name, {}, place.topLeft(), look);
+    label->resize(place.size());
     return label;
 }
 
@@ -32,15 +33,15 @@ QRadioButton *answerButton(QWidget *parent, const QString &name, QRect place)
 }
 } // namespace
 
-TForm1::TForm1(Quiz quiz, QWidget *parent)
+QuizWindow::QuizWindow(Quiz quiz, QWidget *parent)
     : QWidget(parent),
-      Label1(wrappingLabel(this, QStringLiteral("Label1"), {16, 16, 353, 41})),
+      Label1(textArea(this, QStringLiteral("Label1"), {16, 16, 353, 41})),
       RadioButton1(answerButton(this, QStringLiteral("RadioButton1"), {16, 64, 17, 17})),
-      Label2(wrappingLabel(this, QStringLiteral("Label2"), {40, 64, 342, 41})),
+      Label2(textArea(this, QStringLiteral("Label2"), {40, 64, 342, 41})),
       RadioButton2(answerButton(this, QStringLiteral("RadioButton2"), {16, 105, 17, 15})),
-      Label3(wrappingLabel(this, QStringLiteral("Label3"), {40, 104, 342, 41})),
+      Label3(textArea(this, QStringLiteral("Label3"), {40, 104, 342, 41})),
       RadioButton3(answerButton(this, QStringLiteral("RadioButton3"), {16, 144, 17, 17})),
-      Label4(wrappingLabel(this, QStringLiteral("Label4"), {40, 144, 342, 41})),
+      Label4(textArea(this, QStringLiteral("Label4"), {40, 144, 342, 41})),
       Button1(new QPushButton(QStringLiteral("Дальше"), this)),
       m_quiz(std::move(quiz))
 {
@@ -61,40 +62,44 @@ TForm1::TForm1(Quiz quiz, QWidget *parent)
     setTabOrder(RadioButton2, RadioButton3);
     setTabOrder(RadioButton3, Button1);
 
-    connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
-    connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);
-    connect(RadioButton3, &QRadioButton::clicked, this, &TForm1::RadioButton3Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    // An answer counts as clicked whenever it becomes checked: by the mouse,
+    // the keyboard's arrows, or a screen reader's toggle. Unchecking it for
+    // the next question is not a click.
+    const auto onChecked = [this](QRadioButton *button, void (QuizWindow::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
+    };
+    onChecked(RadioButton1, &QuizWindow::RadioButton1Click);
+    onChecked(RadioButton2, &QuizWindow::RadioButton2Click);
+    onChecked(RadioButton3, &QuizWindow::RadioButton3Click);
+    connect(Button1, &QPushButton::clicked, this, &QuizWindow::Button1Click);
 
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+QuizWindow::~QuizWindow() = default;
 
-QString TForm1::resultText(qint64 total, qsizetype questions, const QString &grade)
+QString QuizWindow::resultText(qint64 total, qsizetype questions, const QString &grade)
 {
     return QStringLiteral("Тестирование завершено.\nПравильных ответов: ") + QString::number(total)
          + QStringLiteral(" из ") + QString::number(questions) + QStringLiteral(".\n") + grade;
 }
 
-void TForm1::FormCreate()
+void QuizWindow::FormCreate()
 {
     setWindowTitle(m_quiz.title);
     TotalScore = 0;
     QuestionCount = 0;
-    // A large quiz's questions are read back from its file, which may have
-    // changed since it was checked: the window still shows, and "Дальше"
-    // tries again.
-    common::guarded([this] { NextQuestion(); });
+    NextQuestion();
 }
 
-bool TForm1::NextQuestion()
+bool QuizWindow::NextQuestion()
 {
     if (m_nextQuestion >= m_quiz.questionCount())
         return false;
-    // Read first: when it fails, nothing has changed yet.
-    const Question question = m_quiz.question(m_nextQuestion);
-    ++m_nextQuestion;
+    const Question question = m_quiz.question(m_nextQuestion++);
     Label1->setText(question.text);
     showAnswer(RadioButton1, Label2, question.answers[0]);
     showAnswer(RadioButton2, Label3, question.answers[1]);
@@ -110,14 +115,14 @@ bool TForm1::NextQuestion()
     return true;
 }
 
-void TForm1::showAnswer(QRadioButton *button, QLabel *label, const Answer &answer)
+void QuizWindow::showAnswer(QRadioButton *button, QLabel *label, const Answer &answer)
 {
     label->setText(answer.text);
     // The button's own caption is cut off: a screen reader reads the answer.
     button->setAccessibleName(answer.text);
 }
 
-void TForm1::uncheckAnswers()
+void QuizWindow::uncheckAnswers()
 {
     // An exclusive group never lets its checked button go by itself.
     for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3}) {
@@ -127,39 +132,33 @@ void TForm1::uncheckAnswers()
     }
 }
 
-void TForm1::RadioButton1Click()
+void QuizWindow::RadioButton1Click()
 {
     Button1->setEnabled(true);
 }
 
-void TForm1::RadioButton2Click()
+void QuizWindow::RadioButton2Click()
 {
     Button1->setEnabled(true);
 }
 
-void TForm1::RadioButton3Click()
+void QuizWindow::RadioButton3Click()
 {
     Button1->setEnabled(true);
 }
 
-void TForm1::Button1Click()
+void QuizWindow::Button1Click()
 {
     if (m_finished) {
         close();
         return;
     }
     const std::array<QRadioButton *, 3> buttons = {RadioButton1, RadioButton2, RadioButton3};
-    qint64 chosen = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         if (buttons[i]->isChecked())
-            chosen += m_tags[i];
+            TotalScore += m_tags[i];
     }
-    // The answer counts only once the next question could be read: should
-    // reading it fail, the student stays at this answer and nothing is
-    // counted twice when "Дальше" is pressed again.
-    const bool more = NextQuestion();
-    TotalScore += chosen;
-    if (more)
+    if (NextQuestion())
         return;
 
     m_finished = true;
