@@ -136,7 +136,7 @@ def program_of(sample, samples):
         main = ""
     elif DECLARATION.match(first_word(code)):
         if re.match(r"(var|const)\b", first_word(code), re.I) and re.search(r"^begin\b", code, re.M | re.I) \
-                and re.search(r"\bend;\s*$", code):
+                and re.search(r"\bend;\s*$", code) and not re.search(r"^\s*(procedure|function)\b", code, re.M | re.I):
             parts.append("procedure SampleBody;\n" + code)   # declarations and a body: a routine without its head
         else:
             parts.append(code)
