@@ -15,9 +15,10 @@ class QWidget;
 
 namespace common {
 
+// Set only what differs: common::LabelLook{.font = ..., .colour = ...}.
 struct LabelLook {
-    std::optional<QFont> font;           // none: the window's font
-    QColor colour;                       // invalid: the palette's text colour
+    std::optional<QFont> font{};         // none: the window's font
+    QColor colour{};                     // invalid: the palette's text colour
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     Qt::TextFormat format = Qt::PlainText; // texts typed by students or naming "<" stay plain
     bool autoSize = true;                // size to the text now and on every setText()

@@ -2,11 +2,12 @@
 // the drawing area, and the repaint that shows them. Runs headless unless a
 // platform is chosen; prints figures, judges nothing. The aim is under 2 ms a
 // tick with one repaint per tick.
-#include "Curves.h"
-#include "Unit2.h"
+#include "examples/curves/Curves.h"
+#include "examples/curves/PlotWindow.h"
 
 #include "common/Application.h"
 #include "common/DrawingArea.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -20,20 +21,6 @@
 #include <vector>
 
 namespace {
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 struct Figures {
     double median;
     double mean;
@@ -72,7 +59,7 @@ int main(int argc, char **argv)
     const int ticks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     common::Application app(argc, argv);
 
-    curves::TForm2 form;
+    curves::PlotWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
@@ -96,8 +83,7 @@ int main(int argc, char **argv)
           }));
     QCoreApplication::processEvents();
 
-    PaintCounter paints;
-    area->installEventFilter(&paints);
+    testsupport::PaintCounter paints(area);
     print("one tick: plot and repaint", measure(ticks, [&] {
               form.Timer1Timer();
               form.Timer2Timer();

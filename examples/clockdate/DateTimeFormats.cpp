@@ -1,6 +1,6 @@
 // Edits Qt's format strings field by field; quoted literal text ('ж'., 'г'.)
 // is copied untouched, so a letter inside quotes is never taken for a field.
-#include "DateTimeFormats.h"
+#include "examples/clockdate/DateTimeFormats.h"
 
 namespace clockdate {
 

@@ -1,4 +1,4 @@
-#include "LetterCell.h"
+#include "examples/crossword/LetterCell.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

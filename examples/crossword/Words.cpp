@@ -1,4 +1,4 @@
-#include "Words.h"
+#include "examples/crossword/Words.h"
 
 namespace crossword {
 

@@ -2,7 +2,7 @@
 // parameter, the radius, sin t, t²) the value is rounded to double here too;
 // every other product stays long double up to the truncation, so that a
 // product landing just below a whole number is truncated as it was there.
-#include "Curves.h"
+#include "examples/curves/Curves.h"
 
 #include <cmath>
 #include <numbers>

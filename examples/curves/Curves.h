@@ -1,7 +1,9 @@
 // The four curves of the plotter as lists of pixels, computed without any
 // window: each is a counted floating-point loop whose parameter accumulates
-// as a double, with the products the original program forms at extended
-// precision formed as long double (the x87 80-bit type with GCC on x86-64).
+// as a double. The products are formed at extended precision, as long double
+// (the x87 80-bit type with GCC on x86-64), and truncated from there: a
+// product just below a whole number then gives the pixel before it, which
+// fixes where each curve's points fall (the sine wave spans columns 355 to 605).
 #pragma once
 
 #include <QList>

@@ -1,6 +1,6 @@
 // The search walks the line once, as the lesson's loop does: a blank closes
 // the current word, and the line's end closes the last one.
-#include "LongestWord.h"
+#include "examples/longword/LongestWord.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,12 +1,14 @@
 // Linking the three windows of the subroutines demo.
-#include "Program.h"
+#include "examples/subroutines/Program.h"
+
+#include "common/Window.h"
 
 namespace subroutines {
 
 Program::Program()
 {
-    Form1.setNextWindow(&Form2);
-    Form2.setNextWindow(&Form3);
+    QObject::connect(&Form1, &DemoWindow::nextRequested, &Form2, [this] { common::showModal(&Form2); });
+    QObject::connect(&Form2, &DemoWindow::nextRequested, &Form3, [this] { common::showModal(&Form3); });
 }
 
 void Program::start()

@@ -1,11 +1,12 @@
 // The program's three windows, created together at start as the application
 // owns them: the sums window (the main window), the houses and the umbrella.
-// Each "Келесi" shows the next one modally; closing any ends the program.
+// The program routes each "Келесi" to the next window, shown modally;
+// closing any window ends the program.
 #pragma once
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "examples/subroutines/HousesWindow.h"
+#include "examples/subroutines/SumsWindow.h"
+#include "examples/subroutines/UmbrellaWindow.h"
 
 namespace subroutines {
 
@@ -19,9 +20,9 @@ public:
     // Shows the main window; the other two wait for their "Келесi".
     void start();
 
-    TForm1 Form1;
-    TForm2 Form2;
-    TForm3 Form3;
+    SumsWindow Form1;
+    HousesWindow Form2;
+    UmbrellaWindow Form3;
 };
 
 } // namespace subroutines

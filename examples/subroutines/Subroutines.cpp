@@ -1,8 +1,9 @@
 // The sums and the arc arithmetic. y is kept as a double, as the plotter's
 // variable is; the rest is formed in long double (the x87 80-bit type with
 // GCC on x86-64) up to the truncation, so that 10 · x just below a whole
-// number is truncated as it was in the original program.
-#include "Subroutines.h"
+// number truncates down: the canopy's right end, x = 11.999999999999577,
+// lands on column 439, not 440, and the umbrella stays symmetric to the pixel.
+#include "examples/subroutines/Subroutines.h"
 
 namespace subroutines {
 

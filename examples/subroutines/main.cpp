@@ -1,6 +1,6 @@
 // subroutines: sums by a procedure and a function, a grid of houses drawn by
 // a procedure, and an umbrella of parabola arcs, in three chained windows.
-#include "Program.h"
+#include "examples/subroutines/Program.h"
 
 #include "common/Application.h"
 

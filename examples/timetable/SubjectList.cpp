@@ -1,6 +1,6 @@
-#include "SubjectList.h"
+#include "examples/timetable/SubjectList.h"
 
-#include "Timetable.h"
+#include "examples/timetable/Timetable.h"
 
 #include <QDrag>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "Timetable.h"
+#include "examples/timetable/Timetable.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,7 +1,7 @@
 // Reading and writing the converter's numbers. The reader accepts exactly the
 // plain decimal form the students are taught, so that "1.5" under a locale
 // with a decimal comma is an error instead of a silently different number.
-#include "Conversions.h"
+#include "examples/weightcase/Conversions.h"
 
 #include "common/Messages.h"
 

@@ -1,13 +1,13 @@
 // weightcase: converts old pounds of eight countries to kilograms, the
 // textbook's example of a case branch.
-#include "Unit1.h"
+#include "examples/weightcase/ConverterWindow.h"
 
 #include "common/Application.h"
 
 int main(int argc, char **argv)
 {
     common::Application app(argc, argv);
-    weightcase::TForm1 form;
+    weightcase::ConverterWindow form;
     form.show();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 // The pieces every program relies on: the message-box title rule, the default
 // error report (also for an exception thrown by a click handler), shapes and
 // modal showing.
-#include "ModalCatcher.h"
+#include "tests/support/ModalCatcher.h"
 #include "common/Application.h"
 #include "common/Messages.h"
 #include "common/Shape.h"

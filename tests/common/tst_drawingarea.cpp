@@ -3,6 +3,7 @@
 // edges, and a picture that survives being covered.
 #include "common/Application.h"
 #include "common/DrawingArea.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -43,21 +44,6 @@ public:
 
     QWidget window;
     common::DrawingArea *area = nullptr;
-};
-
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
 };
 } // namespace
 
@@ -254,8 +240,7 @@ void TestDrawingArea::oneRepaintForManyPixels()
     fixture.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
     QCoreApplication::processEvents();
-    PaintCounter counter;
-    fixture.area->installEventFilter(&counter);
+    testsupport::PaintCounter counter(fixture.area);
     for (int i = 0; i < 100; ++i)
         fixture.area->setPixel(i, i, 4);
     fixture.area->moveTo(0, 50);

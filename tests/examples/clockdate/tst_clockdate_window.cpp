@@ -2,10 +2,10 @@
 // current time and date when pressed and only then; the green label stays
 // empty until the student changes the date in the picker.
 #include "examples/clockdate/DateTimeFormats.h"
-#include "examples/clockdate/Unit1.h"
+#include "examples/clockdate/ClockWindow.h"
 
 #include "common/Application.h"
-#include "WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -49,14 +49,14 @@ private:
     }
     void openWindow(const QLocale &locale);
 
-    std::unique_ptr<clockdate::TForm1> m_form;
+    std::unique_ptr<clockdate::ClockWindow> m_form;
 };
 
 void TestClockdateWindow::openWindow(const QLocale &locale)
 {
     m_form.reset();
     QLocale::setDefault(locale);
-    m_form = std::make_unique<clockdate::TForm1>();
+    m_form = std::make_unique<clockdate::ClockWindow>();
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

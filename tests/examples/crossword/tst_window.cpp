@@ -2,7 +2,7 @@
 // presses that move the focus down a word, the check that freezes right words
 // and wipes wrong ones.
 #include "examples/crossword/LetterCell.h"
-#include "examples/crossword/Unit1.h"
+#include "examples/crossword/CrosswordWindow.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -96,7 +96,7 @@ public:
     // The colour the student sees in the cell, away from its letter.
     QColor shownColour(int number) const { return cell(number)->grab().toImage().pixelColor(19, 4); }
 
-    crossword::TForm1 form;
+    crossword::CrosswordWindow form;
 };
 
 } // namespace

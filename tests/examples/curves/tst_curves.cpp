@@ -1,8 +1,8 @@
 // The curve plotter: the exact points of the four curves, and the window as
 // the student uses it: the axes at once, the curves and captions a second
 // after the press, a second press that only redraws the axes.
-#include "Curves.h"
-#include "Unit2.h"
+#include "examples/curves/Curves.h"
+#include "examples/curves/PlotWindow.h"
 
 #include "common/Application.h"
 #include "common/DrawingArea.h"
@@ -115,7 +115,7 @@ void TestCurves::stepAccumulatesAsDouble()
 
 void TestCurves::blankBeforeThePress()
 {
-    curves::TForm2 form;
+    curves::PlotWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *area = form.findChild<common::DrawingArea *>(QStringLiteral("PaintBox1"));
@@ -134,7 +134,7 @@ void TestCurves::blankBeforeThePress()
 
 void TestCurves::pressDrawsAxesThenCurvesFollow()
 {
-    curves::TForm2 form;
+    curves::PlotWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *area = form.findChild<common::DrawingArea *>(QStringLiteral("PaintBox1"));
@@ -181,7 +181,7 @@ void TestCurves::pressDrawsAxesThenCurvesFollow()
 
 void TestCurves::secondPressRedrawsAxesOnly()
 {
-    curves::TForm2 form;
+    curves::PlotWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *area = form.findChild<common::DrawingArea *>(QStringLiteral("PaintBox1"));

@@ -1,11 +1,11 @@
 // The longest-word window as a student uses it: the button holds the focus at
 // start, the student clicks into the line, types and presses the button, and
 // a plain message box shows the heading and the word.
-#include "ModalCatcher.h"
-#include "examples/longword/Unit1.h"
+#include "tests/support/ModalCatcher.h"
+#include "examples/longword/LongWordWindow.h"
 
 #include "common/Application.h"
-#include "WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +37,12 @@ private:
         return testsupport::control<T>(m_form.get(), name);
     }
 
-    std::unique_ptr<longword::TForm1> m_form;
+    std::unique_ptr<longword::LongWordWindow> m_form;
 };
 
 void TestLongwordWindow::init()
 {
-    m_form = std::make_unique<longword::TForm1>();
+    m_form = std::make_unique<longword::LongWordWindow>();
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

@@ -2,10 +2,10 @@
 // windows, the grid of houses and the umbrella as drawn, and the program's
 // end when any of its windows is closed (run as a child process, because
 // the program really ends).
-#include "Program.h"
-#include "Subroutines.h"
+#include "examples/subroutines/Program.h"
+#include "examples/subroutines/Subroutines.h"
 
-#include "ModalCatcher.h"
+#include "tests/support/ModalCatcher.h"
 #include "common/Application.h"
 #include "common/DrawingArea.h"
 
@@ -199,7 +199,7 @@ void TestSubroutines::messageBoxes()
 {
     QFETCH(QString, button);
     QFETCH(QStringList, texts);
-    subroutines::TForm1 form;
+    subroutines::SumsWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     ModalCatcher catcher;
@@ -239,7 +239,7 @@ void TestSubroutines::labelsOpenNextWindowModally()
 
 void TestSubroutines::houses()
 {
-    subroutines::TForm2 form;
+    subroutines::HousesWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QColor background = form.palette().color(QPalette::Window);
@@ -284,7 +284,7 @@ void TestSubroutines::houses()
 
 void TestSubroutines::umbrella()
 {
-    subroutines::TForm3 form;
+    subroutines::UmbrellaWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(drawingOf(form).pixelColor(320, 120), umbrellaBackground);

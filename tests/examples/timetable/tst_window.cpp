@@ -3,7 +3,7 @@
 // Enter, dragged onto the working list, and the day strip scrolled.
 #include "examples/timetable/SubjectList.h"
 #include "examples/timetable/Timetable.h"
-#include "examples/timetable/main.h"
+#include "examples/timetable/TimetableWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -115,7 +115,7 @@ public:
         return focus ? focus->objectName() : QString();
     }
 
-    timetable::TForm1 form;
+    timetable::TimetableWindow form;
 };
 
 // Takes data through a drag's stages over one widget, as the drag system

@@ -1,12 +1,12 @@
 // The pound converter as a student uses it: pick a country in the list, type
 // the pounds, press "Есепте " and read the label; text that is no number is
 // reported and the label keeps what it showed.
-#include "ModalCatcher.h"
+#include "tests/support/ModalCatcher.h"
 #include "examples/weightcase/Conversions.h"
-#include "examples/weightcase/Unit1.h"
+#include "examples/weightcase/ConverterWindow.h"
 
 #include "common/Application.h"
-#include "WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ private:
     void typePounds(const QString &text);
     void pressButton();
 
-    std::unique_ptr<weightcase::TForm1> m_form;
+    std::unique_ptr<weightcase::ConverterWindow> m_form;
 };
 
 void TestWeightcaseWindow::initTestCase()
@@ -56,7 +56,7 @@ void TestWeightcaseWindow::initTestCase()
 
 void TestWeightcaseWindow::init()
 {
-    m_form = std::make_unique<weightcase::TForm1>();
+    m_form = std::make_unique<weightcase::ConverterWindow>();
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

@@ -1,9 +1,10 @@
 // Builds the converter's window and runs its button: the factor comes from the
 // selected country, the weight from the typed text in the system's locale.
-#include "Unit1.h"
+#include "examples/weightcase/ConverterWindow.h"
 
-#include "Conversions.h"
+#include "examples/weightcase/Conversions.h"
 
+#include "common/Label.h"
 #include "common/Window.h"
 
 #include <QLabel>
@@ -14,19 +15,7 @@
 
 namespace weightcase {
 
-namespace {
-// A label that sizes itself to its text, placed at its left and top.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QPoint at)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(at);
-    return label;
-}
-} // namespace
-
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+ConverterWindow::ConverterWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(" Case операторы "));
@@ -34,8 +23,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     common::centreOnFirstShow(this);
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    TntLabel1 = makeLabel(this, QStringLiteral("TntLabel1"), QStringLiteral(" Мемлекетті тандаңыз"), {114, 4});
-    TntLabel1->setFont(common::pixelFont(QStringLiteral("Times New Roman"), 15));
+    TntLabel1 = common::makeLabel(this, QStringLiteral("TntLabel1"), QStringLiteral(" Мемлекетті тандаңыз"), {114, 4},
+                                  {.font = common::pixelFont(QStringLiteral("Times New Roman"), 15)});
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -45,10 +34,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ListBox1->setToolTipDuration(2500);
     ListBox1->setAccessibleName(QStringLiteral("Мемлекеттер"));
 
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Мемлекеттер "), {8, 56});
-    Label3->setFont(common::pixelFont(QStringLiteral("Times New Roman"), 16));
+    Label3 = common::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Мемлекеттер "), {8, 56},
+                               {.font = common::pixelFont(QStringLiteral("Times New Roman"), 16)});
 
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Фунтты енгiз"), {8, 168});
+    Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Фунтты енгiз"), {8, 168});
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -59,13 +48,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Button1 = new QPushButton(QStringLiteral("Есепте "), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(216, 168, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &ConverterWindow::Button1Click);
 
-    Label4 = makeLabel(this, QStringLiteral("Label4"), QString(), {19, 205});
-    Label4->setAccessibleName(QStringLiteral("Нәтиже"));
-
-    for (QLabel *label : {TntLabel1, Label3, Label2, Label4})
-        label->adjustSize();
+    // Its name is the result it shows; a screen reader gets the role word
+    // from the description.
+    Label4 = common::makeLabel(this, QStringLiteral("Label4"), QString(), {19, 205});
+    Label4->setAccessibleDescription(QStringLiteral("Нәтиже"));
 
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, ListBox1);
@@ -74,23 +62,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+ConverterWindow::~ConverterWindow() = default;
 
-void TForm1::FormCreate()
+void ConverterWindow::FormCreate()
 {
     ListBox1->setCurrentRow(0);
 }
 
-void TForm1::Button1Click()
+void ConverterWindow::Button1Click()
 {
     const std::optional<double> factor = poundFactor(ListBox1->currentRow());
     if (!factor)
         return;
     const QLocale locale;
     const double kilograms = *factor * textToNumber(Edit1->text(), locale);
-    Label4->setText(Edit1->text() + QStringLiteral(" фунт. - ") + formatFixed(kilograms, locale)
-                    + QStringLiteral(" кг."));
-    Label4->adjustSize();
+    common::setLabelText(Label4, Edit1->text() + QStringLiteral(" фунт. - ") + formatFixed(kilograms, locale)
+                                     + QStringLiteral(" кг."));
 }
 
 } // namespace weightcase

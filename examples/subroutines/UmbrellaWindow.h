@@ -2,7 +2,7 @@
 // parabola arcs by one parameterised plotting procedure.
 #pragma once
 
-#include <QWidget>
+#include "examples/subroutines/DemoWindow.h"
 
 class QPushButton;
 
@@ -12,26 +12,21 @@ class DrawingArea;
 
 namespace subroutines {
 
-class TForm3 : public QWidget
+class UmbrellaWindow : public DemoWindow
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm3)
+    Q_DISABLE_COPY_MOVE(UmbrellaWindow)
 
 public:
-    explicit TForm3(QWidget *parent = nullptr);
-    ~TForm3() override;
+    explicit UmbrellaWindow(QWidget *parent = nullptr);
+    ~UmbrellaWindow() override;
 
     // Plots y = (x + s)² · k / d + y0 from xFrom until x passes xTo.
     void DrawParabola(double xFrom, double xTo, double k, double s, double d, double y0);
 
-    void Button1Click();
-    // Closing the window ends the program at once.
-    void FormClose();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
+    void Button1Click();
+
     common::DrawingArea *PaintBox1 = nullptr;
     QPushButton *Button1 = nullptr;
 };

@@ -2,7 +2,7 @@
 // and the "Тексеру" button that freezes the right words and wipes the wrong ones.
 #pragma once
 
-#include "LetterCell.h"
+#include "examples/crossword/LetterCell.h"
 
 #include <QWidget>
 
@@ -14,14 +14,14 @@ namespace crossword {
 
 struct Word;
 
-class TForm1 : public QWidget
+class CrosswordWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(CrosswordWindow)
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit CrosswordWindow(QWidget *parent = nullptr);
+    ~CrosswordWindow() override;
 
 private:
     // A key in a cell moves the focus down to the next cell of its word; the

@@ -19,14 +19,14 @@ namespace timetable {
 
 class SubjectList;
 
-class TForm1 : public QWidget
+class TimetableWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(TimetableWindow)
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit TimetableWindow(QWidget *parent = nullptr);
+    ~TimetableWindow() override;
 
 protected:
     // Enter presses the default button, OK, wherever the key is not used.

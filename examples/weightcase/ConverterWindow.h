@@ -11,20 +11,19 @@ class QPushButton;
 
 namespace weightcase {
 
-class TForm1 : public QWidget
+class ConverterWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(ConverterWindow)
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit ConverterWindow(QWidget *parent = nullptr);
+    ~ConverterWindow() override;
 
+private:
     // Shows the pounds typed in Edit1 as kilograms of the selected country in
     // Label4; text that is no number is reported and leaves Label4 as it was.
     void Button1Click();
-
-private:
     void FormCreate();
 
     QLabel *TntLabel1 = nullptr;

@@ -1,9 +1,10 @@
 // Builds the date-and-time window. Times and dates are written in the
 // system's locale; nothing updates by itself.
-#include "Unit1.h"
+#include "examples/clockdate/ClockWindow.h"
 
-#include "DateTimeFormats.h"
+#include "examples/clockdate/DateTimeFormats.h"
 
+#include "common/Label.h"
 #include "common/Window.h"
 
 #include <QDateTime>
@@ -15,27 +16,7 @@
 
 namespace clockdate {
 
-namespace {
-// A label that sizes itself to its text, placed at its left and top.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, QPoint at, const QFont &font)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
-void setTextColour(QWidget *widget, QColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-} // namespace
-
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+ClockWindow::ClockWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("  TdataTime идентификаторы "));
@@ -46,32 +27,36 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     const QFont caption = common::pixelFont(QStringLiteral("Times New Roman"), 16);
     const QFont result = common::pixelFont(QStringLiteral("MS Sans Serif"), 16, common::Bold);
 
-    TntLabel2 = makeLabel(this, QStringLiteral("TntLabel2"), QStringLiteral("Күн және уақыт типтері"), {40, 8}, caption);
+    TntLabel2 = common::makeLabel(this, QStringLiteral("TntLabel2"), QStringLiteral("Күн және уақыт типтері"), {40, 8},
+                                  {.font = caption});
 
     Button1 = new QPushButton(QStringLiteral("Time"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(16, 32, 61, 20);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &ClockWindow::Button1Click);
 
     Button2 = new QPushButton(QStringLiteral("Date"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(120, 32, 61, 20);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &ClockWindow::Button2Click);
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), {18, 63}, result);
-    Label1->setAccessibleName(QStringLiteral("Уақыт"));
-    setTextColour(Label1, QColor(255, 0, 0));
+    // The result labels are named by what they show; their role word is
+    // the description.
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"), QString(), {18, 63},
+                               {.font = result, .colour = QColor(255, 0, 0)});
+    Label1->setAccessibleDescription(QStringLiteral("Уақыт"));
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(120, 59, 105, 21);
     Edit1->setAccessibleName(QStringLiteral("Бүгінгі күн"));
 
-    TntLabel1 = makeLabel(this, QStringLiteral("TntLabel1"), QStringLiteral("Күнтізбек"), {24, 112}, caption);
+    TntLabel1 = common::makeLabel(this, QStringLiteral("TntLabel1"), QStringLiteral("Күнтізбек"), {24, 112},
+                                  {.font = caption});
 
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QString(), {104, 114}, result);
-    Label2->setAccessibleName(QStringLiteral("Таңдалған күн"));
-    setTextColour(Label2, QColor(0, 128, 0));
+    Label2 = common::makeLabel(this, QStringLiteral("Label2"), QString(), {104, 114},
+                               {.font = result, .colour = QColor(0, 128, 0)});
+    Label2->setAccessibleDescription(QStringLiteral("Таңдалған күн"));
 
     DateTimePicker1 = new QDateTimeEdit(this);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
@@ -82,7 +67,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     DateTimePicker1->setAccessibleName(TntLabel1->text());
     TntLabel1->setBuddy(DateTimePicker1);
     // Connected after the initial value is set: only the student's change counts.
-    connect(DateTimePicker1, &QDateTimeEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
+    connect(DateTimePicker1, &QDateTimeEdit::dateChanged, this, &ClockWindow::DateTimePicker1Change);
 
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Edit1);
@@ -90,23 +75,21 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Button1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+ClockWindow::~ClockWindow() = default;
 
-void TForm1::Button1Click()
+void ClockWindow::Button1Click()
 {
-    Label1->setText(timeText(QTime::currentTime(), QLocale()));
-    Label1->adjustSize();
+    common::setLabelText(Label1, timeText(QTime::currentTime(), QLocale()));
 }
 
-void TForm1::Button2Click()
+void ClockWindow::Button2Click()
 {
     Edit1->setText(dateText(QDate::currentDate(), QLocale()));
 }
 
-void TForm1::DateTimePicker1Change()
+void ClockWindow::DateTimePicker1Change()
 {
-    Label2->setText(dateText(DateTimePicker1->date(), QLocale()));
-    Label2->adjustSize();
+    common::setLabelText(Label2, dateText(DateTimePicker1->date(), QLocale()));
 }
 
 } // namespace clockdate

@@ -1,9 +1,10 @@
 // The plotter window: built from its control table; the handlers turn the
 // curves' points into pixels of the drawing area.
-#include "Unit2.h"
+#include "examples/curves/PlotWindow.h"
 
-#include "Curves.h"
+#include "examples/curves/Curves.h"
 #include "common/DrawingArea.h"
+#include "common/Label.h"
 #include "common/Window.h"
 
 #include <QLabel>
@@ -13,21 +14,7 @@
 namespace curves {
 
 namespace {
-QLabel *blueCaption(QWidget *parent, const char *name, const QString &text, QPoint place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(common::pixelFont(QStringLiteral("Times New Roman"), 15));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label->setPalette(palette);
-    label->move(place);
-    label->adjustSize();
-    label->hide();
-    return label;
-}
-
-QTimer *plotTimer(TForm2 *form, const char *name, void (TForm2::*handler)())
+QTimer *plotTimer(PlotWindow *form, const char *name, void (PlotWindow::*handler)())
 {
     auto *timer = new QTimer(form);
     timer->setObjectName(QLatin1String(name));
@@ -45,7 +32,7 @@ void plot(common::DrawingArea *area, QList<CurvePoint> &points, QList<CurvePoint
 }
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent)
+PlotWindow::PlotWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     common::setupWindow(this, common::Border::Tool, QSize(652, 528));
@@ -66,25 +53,28 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     // Read as a word rather than letter by letter.
     SpeedButton1->setAccessibleName(QStringLiteral("Сызу"));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &PlotWindow::SpeedButton1Click);
 
-    TntLabel1 = blueCaption(this, "TntLabel1", QStringLiteral("Спираль "), QPoint(104, 16));
-    TntLabel2 = blueCaption(this, "TntLabel2", QStringLiteral("  y=sin(x) "), QPoint(464, 16));
+    // The curves' captions, shown once their curve is drawn.
+    const common::LabelLook blueCaption{.font = common::pixelFont(QStringLiteral("Times New Roman"), 15),
+                                        .colour = QColor(0, 0, 255)};
+    TntLabel1 = common::makeLabel(this, QStringLiteral("TntLabel1"), QStringLiteral("Спираль "), {104, 16}, blueCaption);
+    TntLabel1->hide();
+    TntLabel2 = common::makeLabel(this, QStringLiteral("TntLabel2"), QStringLiteral("  y=sin(x) "), {464, 16},
+                                  blueCaption);
+    TntLabel2->hide();
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(128, 456);
-    Label1->adjustSize();
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"), QString(), {128, 456});
 
-    Timer1 = plotTimer(this, "Timer1", &TForm2::Timer1Timer);
-    Timer2 = plotTimer(this, "Timer2", &TForm2::Timer2Timer);
-    Timer3 = plotTimer(this, "Timer3", &TForm2::Timer3Timer);
-    Timer4 = plotTimer(this, "Timer4", &TForm2::Timer4Timer);
+    Timer1 = plotTimer(this, "Timer1", &PlotWindow::Timer1Timer);
+    Timer2 = plotTimer(this, "Timer2", &PlotWindow::Timer2Timer);
+    Timer3 = plotTimer(this, "Timer3", &PlotWindow::Timer3Timer);
+    Timer4 = plotTimer(this, "Timer4", &PlotWindow::Timer4Timer);
 }
 
-TForm2::~TForm2() = default;
+PlotWindow::~PlotWindow() = default;
 
-void TForm2::SpeedButton1Click()
+void PlotWindow::SpeedButton1Click()
 {
     PaintBox1->moveTo(320, 0);
     PaintBox1->lineTo(320, 460);
@@ -98,28 +88,27 @@ void TForm2::SpeedButton1Click()
     }
 }
 
-void TForm2::Timer1Timer()
+void PlotWindow::Timer1Timer()
 {
     plot(PaintBox1, m_spiral, spiral, spiralColour);
     TntLabel1->show();
 }
 
-void TForm2::Timer2Timer()
+void PlotWindow::Timer2Timer()
 {
     plot(PaintBox1, m_sineWave, sineWave, sineColour);
     TntLabel2->show();
 }
 
-void TForm2::Timer3Timer()
+void PlotWindow::Timer3Timer()
 {
     plot(PaintBox1, m_rose, rose, roseColour);
 }
 
-void TForm2::Timer4Timer()
+void PlotWindow::Timer4Timer()
 {
     plot(PaintBox1, m_parabola, parabola, parabolaColour);
-    Label1->setText(QStringLiteral("y=x*x"));
-    Label1->adjustSize();
+    common::setLabelText(Label1, QStringLiteral("y=x*x"));
 }
 
 } // namespace curves

@@ -1,9 +1,10 @@
 // Builds the longest-word window. The button comes first in the tab order, so
 // the student clicks into the line before typing.
-#include "Unit1.h"
+#include "examples/longword/LongWordWindow.h"
 
-#include "LongestWord.h"
+#include "examples/longword/LongestWord.h"
 
+#include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
 
@@ -13,7 +14,7 @@
 
 namespace longword {
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+LongWordWindow::LongWordWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("      String типтті деректер "));
@@ -21,11 +22,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     common::centreOnFirstShow(this);
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    TntLabel1 = new QLabel(QStringLiteral("Жолдарды пробел арқылы  енгіз "), this);
-    TntLabel1->setObjectName(QStringLiteral("TntLabel1"));
-    TntLabel1->setFont(common::pixelFont(QStringLiteral("Times New Roman"), 16));
-    TntLabel1->move(48, 8);
-    TntLabel1->adjustSize();
+    TntLabel1 = common::makeLabel(this, QStringLiteral("TntLabel1"), QStringLiteral("Жолдарды пробел арқылы  енгіз "),
+                                  {48, 8}, {.font = common::pixelFont(QStringLiteral("Times New Roman"), 16)});
 
     TntEdit1 = new QLineEdit(this);
     TntEdit1->setObjectName(QStringLiteral("TntEdit1"));
@@ -41,15 +39,15 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     palette.setColor(QPalette::ButtonText, Qt::black);
     TntButton1->setPalette(palette);
     TntButton1->setGeometry(176, 64, 121, 25);
-    connect(TntButton1, &QPushButton::clicked, this, &TForm1::TntButton1Click);
+    connect(TntButton1, &QPushButton::clicked, this, &LongWordWindow::TntButton1Click);
 
     setTabOrder(TntButton1, TntEdit1);
     TntButton1->setFocus();
 }
 
-TForm1::~TForm1() = default;
+LongWordWindow::~LongWordWindow() = default;
 
-void TForm1::TntButton1Click()
+void LongWordWindow::TntButton1Click()
 {
     common::showMessage(longestWordMessage(TntEdit1->text()));
 }

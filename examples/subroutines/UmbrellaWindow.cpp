@@ -1,28 +1,22 @@
 // The umbrella window, built from its control table.
-#include "Unit3.h"
+#include "examples/subroutines/UmbrellaWindow.h"
 
-#include "Subroutines.h"
+#include "examples/subroutines/Subroutines.h"
 #include "common/DrawingArea.h"
-#include "common/Process.h"
 #include "common/Window.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 
 namespace subroutines {
 
-TForm3::TForm3(QWidget *parent) : QWidget(parent)
+UmbrellaWindow::UmbrellaWindow(QWidget *parent)
+    : DemoWindow(QStringLiteral("Form3"), QSize(490, 407), QStringLiteral("       У=х*х функциясы графигi"), parent)
 {
-    setObjectName(QStringLiteral("Form3"));
-    common::setupWindow(this, common::Border::Tool, QSize(490, 407));
-    setWindowTitle(QStringLiteral("       У=х*х функциясы графигi"));
-    setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     // Set before the drawing area is made, which takes the window's colour.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(common::rgbFromColourValue(16776176)));
     setPalette(palette);
     setAutoFillBackground(true);
-    common::centreOnFirstShow(this);
 
     PaintBox1 = new common::DrawingArea(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -32,32 +26,21 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent)
     Button1 = new QPushButton(QStringLiteral("Зонтик"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(200, 376, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &UmbrellaWindow::Button1Click);
 }
 
-TForm3::~TForm3() = default;
+UmbrellaWindow::~UmbrellaWindow() = default;
 
-void TForm3::DrawParabola(double xFrom, double xTo, double k, double s, double d, double y0)
+void UmbrellaWindow::DrawParabola(double xFrom, double xTo, double k, double s, double d, double y0)
 {
     for (const ArcPoint &point : arcPoints({xFrom, xTo, k, s, d, y0}))
         PaintBox1->setPixel(point.pixel, umbrellaColour);
 }
 
-void TForm3::Button1Click()
+void UmbrellaWindow::Button1Click()
 {
     for (const Arc &arc : umbrella)
         DrawParabola(arc.xFrom, arc.xTo, arc.k, arc.s, arc.d, arc.y0);
-}
-
-void TForm3::FormClose()
-{
-    common::endProcessNow();
-}
-
-void TForm3::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    FormClose();
 }
 
 } // namespace subroutines

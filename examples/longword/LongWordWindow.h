@@ -10,19 +10,19 @@ class QPushButton;
 
 namespace longword {
 
-class TForm1 : public QWidget
+class LongWordWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(LongWordWindow)
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit LongWordWindow(QWidget *parent = nullptr);
+    ~LongWordWindow() override;
 
+private:
     // Shows the longest word of TntEdit1's line in a message box.
     void TntButton1Click();
 
-private:
     QLabel *TntLabel1 = nullptr;
     QLineEdit *TntEdit1 = nullptr;
     QPushButton *TntButton1 = nullptr;

@@ -11,15 +11,16 @@ class QPushButton;
 
 namespace clockdate {
 
-class TForm1 : public QWidget
+class ClockWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(ClockWindow)
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit ClockWindow(QWidget *parent = nullptr);
+    ~ClockWindow() override;
 
+private:
     // The current time into Label1 in the locale's long time format.
     void Button1Click();
     // Today's date into Edit1 in the locale's short date format.
@@ -27,7 +28,6 @@ public:
     // The picked date into Label2; runs only when the student changes it.
     void DateTimePicker1Change();
 
-private:
     QLabel *TntLabel2 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;

@@ -2,7 +2,7 @@
 // drawing procedure called in two nested loops.
 #pragma once
 
-#include <QWidget>
+#include "examples/subroutines/DemoWindow.h"
 
 class QPushButton;
 
@@ -13,34 +13,24 @@ class DrawingArea;
 
 namespace subroutines {
 
-class TForm2 : public QWidget
+class HousesWindow : public DemoWindow
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm2)
+    Q_DISABLE_COPY_MOVE(HousesWindow)
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
-
-    // The window "Келесi" shows modally.
-    void setNextWindow(QWidget *window) { m_next = window; }
+    explicit HousesWindow(QWidget *parent = nullptr);
+    ~HousesWindow() override;
 
     // One house whose walls stand on the line y, from x to x + 60.
     void DrawHouse(int x, int y);
 
-    void Button1Click();
-    void Label1Click();
-    // Closing the window ends the program at once.
-    void FormClose();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
+    void Button1Click();
+
     common::DrawingArea *PaintBox1 = nullptr;
     QPushButton *Button1 = nullptr;
     common::ClickableLabel *Label1 = nullptr;
-    QWidget *m_next = nullptr;
 };
 
 } // namespace subroutines

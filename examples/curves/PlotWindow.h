@@ -2,7 +2,7 @@
 // axes, and four one-second timers that each plot one curve.
 #pragma once
 
-#include "Curves.h"
+#include "examples/curves/Curves.h"
 
 #include <QWidget>
 
@@ -16,14 +16,14 @@ class DrawingArea;
 
 namespace curves {
 
-class TForm2 : public QWidget
+class PlotWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm2)
+    Q_DISABLE_COPY_MOVE(PlotWindow)
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
+    explicit PlotWindow(QWidget *parent = nullptr);
+    ~PlotWindow() override;
 
     // Draws the axes and starts the timers that are not running yet.
     void SpeedButton1Click();
