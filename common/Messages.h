@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QWidget;
+
 #include <exception>
 #include <utility>
 
@@ -37,6 +39,10 @@ void setProgramTitle(const QString &title);
 // A modal box centred on the screen with the text, no icon and one "OK" button,
 // titled with the program's title. Returns when the student closes it.
 void showMessage(const QString &text);
+
+// The same box, placed beside keepVisible's window instead of over it, so
+// that the input the message speaks of stays in sight.
+void showMessage(const QString &text, const QWidget *keepVisible);
 
 // The default error report's text: the message, plus a full stop when its last
 // character sorts after ".".

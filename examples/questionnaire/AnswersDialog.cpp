@@ -96,7 +96,7 @@ void AnswersDialog::Button1Click()
     }
     // The questionnaire stays open with what was typed, the cursor in the
     // field to fill.
-    common::showMessage(missingAnswerMessage(missing));
+    common::showMessage(missingAnswerMessage(missing), this);
     activateWindow(); // the message box has no owner to hand the focus back to
     (missing == Missing::Name ? Edit1 : Edit2)->setFocus();
 }

@@ -7,7 +7,9 @@
 #include "common/Shape.h"
 #include "common/Window.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <stdexcept>
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void errorReportText();
     void exceptionInClickIsReportedAndLoopGoesOn();
     void guardedCreationReportsAndContinues();
+    void messageBesideTheWindow_data();
+    void messageBesideTheWindow();
     void roundRectRegion();
     void ellipseRegion();
     void showModalReturnsWhenHidden();
@@ -107,6 +111,31 @@ void TestCommon::guardedCreationReportsAndContinues()
     QTRY_VERIFY(after);
     QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Floating point overflow.")});
     QCOMPARE(catcher.boxes().at(0).title, common::titleFromProgramPath(QCoreApplication::applicationFilePath()));
+}
+
+void TestCommon::messageBesideTheWindow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small window") << QSize(300, 150);
+    QTest::newRow("window as tall as the screen leaves the sides") << QSize(300, 740);
+}
+
+void TestCommon::messageBesideTheWindow()
+{
+    QFETCH(QSize, size);
+    // A message about the window's input keeps off the window, wherever it
+    // fits on the screen.
+    QWidget window;
+    window.resize(size);
+    window.move(QGuiApplication::primaryScreen()->availableGeometry().center() - window.rect().center());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalCatcher catcher;
+    common::showMessage(QStringLiteral("Бірінші санды жазыңыз."), &window);
+    QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Бірінші санды жазыңыз.")});
+    const QRect box = catcher.boxes().at(0).geometry;
+    QVERIFY(!box.intersects(window.frameGeometry()));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(box));
 }
 
 void TestCommon::roundRectRegion()

@@ -37,6 +37,7 @@ EXAMPLES = {
     "content/3/subroutines.exe": "  Iшкi программалар",
     "content/2/2.exe": "Сәлемдесу",
     "content/2/5.exe": "Басты терезе",
+    "content/2/6.exe": "Калькулятор",
     "content/2/3.exe": "Визит карточкасы",
     "content/3/arraydemo.exe": "Ұпайлар",
     "content/2/4.exe": "Қашқын батырма",

@@ -22,6 +22,6 @@ void ModalCatcher::poll()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    m_boxes.append({box->windowTitle(), box->text(), box->icon()});
+    m_boxes.append({box->windowTitle(), box->text(), box->icon(), box->frameGeometry()});
     box->accept();
 }

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -17,6 +18,7 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon;
+        QRect geometry; // on the screen, frame included
     };
 
     // Starts watching at once; every message box that becomes the active

@@ -168,6 +168,7 @@ void TestQuestionnaireWindow::missingAnswerKeepsQuestionnaireOpen()
         typeAnswers(dialog, QStringLiteral("  "), QStringLiteral("5"));
         QTest::keyClick(field(dialog, "Edit2"), Qt::Key_Return);
         QTRY_COMPARE(catcher.texts(), QStringList{QStringLiteral("Атыңызды жазыңыз.")});
+        QVERIFY(!catcher.boxes().at(0).geometry.intersects(dialog->frameGeometry()));
         QVERIFY(dialog->isVisible());
         QCOMPARE(field(dialog, "Edit2")->text(), QStringLiteral("5"));
         QTRY_VERIFY(field(dialog, "Edit1")->hasFocus());
