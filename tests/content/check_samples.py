@@ -224,7 +224,8 @@ def compile_sample(sample, program, fpc, stub_dir, work):
                              errors="replace", timeout=10, cwd=folder)
     except subprocess.TimeoutExpired:
         return f"{sample.name}: did not finish within 10 s"
-    output = run.stdout.strip().replace("\r\n", "\n")
+    # Blanks at line ends are not visible on a page, so they are not compared.
+    output = "\n".join(line.rstrip() for line in run.stdout.strip().replace("\r\n", "\n").split("\n"))
     if run.returncode != 0:
         return f"{sample.name}: stopped with exit code {run.returncode}\n    output: {output}"
     if output != sample.expect:
