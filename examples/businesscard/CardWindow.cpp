@@ -66,7 +66,7 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent)
 
     Button1 = makeButton(this, "Button1", QStringLiteral("Түсін ауыстыр"), {112, 184, 105, 25});
     common::setHint(Button1, QStringLiteral("Шеңбердің түсін ауыстырады"));
-    Button2 = makeButton(this, "Button2", QStringLiteral("Жабу"), {304, 184, 89, 25});
+    Button2 = makeButton(this, "Button2", QStringLiteral("Жабу"), {318, 184, 75, 25});
     setTabOrder(Button1, Button2);
 
     connect(Button1, &QPushButton::clicked, this, &CardWindow::Button1Click);

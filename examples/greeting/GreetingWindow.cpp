@@ -48,7 +48,7 @@ GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(16, 64, 145, 17);
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("Сәлемдесу"), {240, 32, 89, 25});
+    Button1 = makeButton(this, "Button1", QStringLiteral("Сәлемдесу"), {254, 32, 75, 25});
     Button1->setDefault(true);
 
     // A lowered panel; the greeting label lies inside it and moves with it.
@@ -67,7 +67,7 @@ GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
     Label2->resize(Panel1->width() - 8, Panel1->height() - 4);
     Label2->setWordWrap(true);
 
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Жабу"), {240, 168, 89, 25});
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Жабу"), {254, 168, 75, 25});
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     setTabOrder(Edit1, CheckBox1);

@@ -39,26 +39,24 @@ RunawayWindow::RunawayWindow(QWidget *parent) : QWidget(parent), m_random(QRando
                         common::clientFromOuter({480, 360}, common::Border::Sizeable));
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
-    // The other controls share the top of the window; the runaway button
-    // runs below them.
+    // Created in the page's order, which is also the tab order. The other
+    // controls share the top of the window; the runaway button runs below
+    // them, so it never hides under the field placed after it.
     common::LabelLook counterLook;
     counterLook.font = common::pixelFont(QStringLiteral("MS Sans Serif"), 19);
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), counterCaption(0), {16, 12}, counterLook);
-    Button1 = makeButton(this, "Button1", QStringLiteral("Бас мені!"), {16, 44, 89, 25});
-    Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Терезенің атауы:"), {128, 50});
+    Button1 = makeButton(this, "Button1", QStringLiteral("Бас мені!"), {16, 44, 75, 25});
+    Button2 = makeButton(this, "Button2", QStringLiteral("Ұстап көр!"), {192, 200, 75, 25});
+    Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Терезенің атауы:"), {112, 50});
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(232, 46, 224, 21);
+    Edit1->setGeometry(208, 46, 121, 21);
     Edit1->setAccessibleName(Label2->text());
     Label2->setBuddy(Edit1);
-    Button2 = makeButton(this, "Button2", QStringLiteral("Ұстап көр!"), {192, 200, 89, 25});
 
     // The window can be made smaller, but not so small that the controls at
     // the top or the runaway button no longer fit.
     setMinimumSize(Edit1->geometry().right() + 1 + 16, escapeArea().top() + 3 * Button2->height());
-
-    setTabOrder(Button1, Edit1);
-    setTabOrder(Edit1, Button2);
 
     connect(Button1, &QPushButton::clicked, this, &RunawayWindow::Button1Click);
     connect(Edit1, &QLineEdit::textChanged, this, &RunawayWindow::Edit1Change);

@@ -90,15 +90,15 @@ void TestRunawayRules::escape_data()
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QSize>("button");
 
-    const QSize button(89, 25);
+    const QSize button(75, 25);
     QTest::newRow("the window's area") << QRect(0, 75, 472, 251) << button;
     QTest::newRow("the smallest window's area") << QRect(0, 75, 472, 75) << button;
     QTest::newRow("area away from the corner") << QRect(30, 100, 200, 90) << button;
-    QTest::newRow("exactly the button") << QRect(0, 75, 89, 25) << button;
+    QTest::newRow("exactly the button") << QRect(0, 75, 75, 25) << button;
     QTest::newRow("one pixel more each way") << QRect(0, 75, 90, 26) << button;
     QTest::newRow("twice the button") << QRect(5, 5, 178, 50) << button;
     QTest::newRow("wide and low") << QRect(0, 0, 400, 25) << button;
-    QTest::newRow("narrow and tall") << QRect(0, 0, 89, 300) << button;
+    QTest::newRow("narrow and tall") << QRect(0, 0, 75, 300) << button;
     QTest::newRow("narrower than the button") << QRect(0, 75, 40, 200) << button;
     QTest::newRow("lower than the button") << QRect(0, 75, 300, 10) << button;
     QTest::newRow("tiny") << QRect(0, 75, 3, 2) << button;
@@ -151,10 +151,10 @@ void TestRunawayRules::escapeSpreadsOver()
     QRandomGenerator random(5);
     QRect reached;
     for (int i = 0; i < 400; ++i)
-        reached |= QRect(runaway::escapePosition(area, {89, 25}, {-10, -10}, random), QSize(1, 1));
+        reached |= QRect(runaway::escapePosition(area, {75, 25}, {-10, -10}, random), QSize(1, 1));
     QVERIFY(reached.left() < area.left() + 20);
     QVERIFY(reached.top() < area.top() + 20);
-    QVERIFY(reached.right() > area.left() + 472 - 89 - 20);
+    QVERIFY(reached.right() > area.left() + 472 - 75 - 20);
     QVERIFY(reached.bottom() > area.top() + 251 - 25 - 20);
 }
 
@@ -166,10 +166,10 @@ void TestRunawayRules::keepInside_data()
 
     const QRect area(0, 75, 300, 100);
     QTest::newRow("inside stays") << area << QPoint(100, 120) << QPoint(100, 120);
-    QTest::newRow("touching the corner stays") << area << QPoint(211, 150) << QPoint(211, 150);
-    QTest::newRow("past the right edge") << area << QPoint(290, 120) << QPoint(211, 120);
+    QTest::newRow("touching the corner stays") << area << QPoint(225, 150) << QPoint(225, 150);
+    QTest::newRow("past the right edge") << area << QPoint(290, 120) << QPoint(225, 120);
     QTest::newRow("past the bottom") << area << QPoint(100, 400) << QPoint(100, 150);
-    QTest::newRow("past both") << area << QPoint(1000, 1000) << QPoint(211, 150);
+    QTest::newRow("past both") << area << QPoint(1000, 1000) << QPoint(225, 150);
     QTest::newRow("above the area") << area << QPoint(100, 10) << QPoint(100, 75);
     QTest::newRow("left of the area") << area << QPoint(-50, 100) << QPoint(0, 100);
     QTest::newRow("area smaller than the button") << QRect(0, 75, 50, 10) << QPoint(30, 80) << QPoint(0, 75);
@@ -180,7 +180,7 @@ void TestRunawayRules::keepInside()
     QFETCH(QRect, area);
     QFETCH(QPoint, topLeft);
     QFETCH(QPoint, kept);
-    QCOMPARE(runaway::keepInside(area, {89, 25}, topLeft), kept);
+    QCOMPARE(runaway::keepInside(area, {75, 25}, topLeft), kept);
 }
 
 QTEST_GUILESS_MAIN(TestRunawayRules)

@@ -80,6 +80,15 @@ void TestRunawayWindow::startState()
     QVERIFY(control<QLineEdit>("Edit1")->text().isEmpty());
     QCOMPARE(control<QLineEdit>("Edit1")->accessibleName(), QStringLiteral("Терезенің атауы:"));
     checkButtonPlace();
+
+    // Tab goes in the order the controls were placed; the runaway button can
+    // be reached and pressed from the keyboard, where it does not run.
+    control<QPushButton>("Button1")->setFocus();
+    QTRY_VERIFY(control<QPushButton>("Button1")->hasFocus());
+    for (const char *next : {"Button2", "Edit1", "Button1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
 }
 
 void TestRunawayWindow::counter_data()
@@ -142,7 +151,9 @@ void TestRunawayWindow::runsFromThePointer()
             const QPoint onButton((button->width() - 1) * spot.x() / 10, (button->height() - 1) * spot.y() / 10);
             const QPoint pointer = button->mapToParent(onButton);
             const QPoint before = button->pos();
-            QTest::mouseMove(button, onButton);
+            // Moved through the window: a point (0, 0) on the button would
+            // read as "the button's centre".
+            QTest::mouseMove(m_form.get(), pointer);
             QTRY_VERIFY(button->pos() != before);
             checkButtonPlace();
             QVERIFY(!button->geometry().contains(pointer));
