@@ -5,6 +5,7 @@
 #include "examples/businesscard/Card.h"
 #include "examples/businesscard/CircleShape.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Window.h"
 
@@ -12,16 +13,6 @@
 #include <QPushButton>
 
 namespace businesscard {
-
-namespace {
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
-} // namespace
 
 CardWindow::CardWindow(QWidget *parent) : QWidget(parent)
 {
@@ -64,9 +55,9 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent)
     Label3->setWordWrap(true);
     Label3->resize(281, 80);
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("Түсін ауыстыр"), {112, 184, 105, 25});
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Түсін ауыстыр"), {112, 184, 105, 25});
     common::setHint(Button1, QStringLiteral("Шеңбердің түсін ауыстырады"));
-    Button2 = makeButton(this, "Button2", QStringLiteral("Жабу"), {318, 184, 75, 25});
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Жабу"), {318, 184, 75, 25});
     setTabOrder(Button1, Button2);
 
     connect(Button1, &QPushButton::clicked, this, &CardWindow::Button1Click);

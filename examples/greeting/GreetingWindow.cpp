@@ -3,6 +3,7 @@
 
 #include "examples/greeting/Greeting.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -17,16 +18,6 @@
 #include <QStyle>
 
 namespace greeting {
-
-namespace {
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
-} // namespace
 
 GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
 {
@@ -48,7 +39,7 @@ GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(16, 64, 145, 17);
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("Сәлемдесу"), {254, 32, 75, 25});
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Сәлемдесу"), {254, 32, 75, 25});
     Button1->setDefault(true);
 
     // A lowered panel; the greeting label lies inside it and moves with it.
@@ -67,7 +58,7 @@ GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
     Label2->resize(Panel1->width() - 8, Panel1->height() - 4);
     Label2->setWordWrap(true);
 
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Жабу"), {254, 168, 75, 25});
+    BitBtn1 = common::makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Жабу"), {254, 168, 75, 25});
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     setTabOrder(Edit1, CheckBox1);

@@ -4,6 +4,7 @@
 
 #include "examples/runaway/Runaway.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -18,15 +19,7 @@
 namespace runaway {
 
 namespace {
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
-
-// The gap between the field and the escape area.
+// The gap between the field and the escape area (8 on the page too).
 constexpr int escapeGap = 8;
 } // namespace
 
@@ -45,8 +38,8 @@ RunawayWindow::RunawayWindow(QWidget *parent) : QWidget(parent), m_random(QRando
     common::LabelLook counterLook;
     counterLook.font = common::pixelFont(QStringLiteral("MS Sans Serif"), 19);
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), counterCaption(0), {16, 12}, counterLook);
-    Button1 = makeButton(this, "Button1", QStringLiteral("Бас мені!"), {16, 44, 75, 25});
-    Button2 = makeButton(this, "Button2", QStringLiteral("Ұстап көр!"), {192, 200, 75, 25});
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Бас мені!"), {16, 44, 75, 25});
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Ұстап көр!"), {192, 200, 75, 25});
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Терезенің атауы:"), {112, 50});
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
