@@ -46,12 +46,12 @@ const QSet<QString> deliveredExamples{
     QStringLiteral("content/2/4.exe"),
     QStringLiteral("content/2/11.exe"),
     QStringLiteral("content/2/6.exe"),
+    QStringLiteral("content/2/7.exe"),
 };
 
 // Entries the catalogue keeps although the course has no program for them;
 // the shell tells the student when one cannot be started.
 const QSet<QString> knownAbsentExamples{
-    QStringLiteral("content/2/7.exe"),
     QStringLiteral("content/2/9.exe"),  QStringLiteral("content/2/10.exe"),
     QStringLiteral("content/2/12.exe"),
 };

@@ -38,6 +38,7 @@ EXAMPLES = {
     "content/2/2.exe": "Сәлемдесу",
     "content/2/5.exe": "Басты терезе",
     "content/2/6.exe": "Калькулятор",
+    "content/2/7.exe": "Қонақтар кітабы",
     "content/2/3.exe": "Визит карточкасы",
     "content/3/arraydemo.exe": "Ұпайлар",
     "content/2/4.exe": "Қашқын батырма",
