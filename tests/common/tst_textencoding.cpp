@@ -2,7 +2,9 @@
 // the texts a student opens share.
 #include "common/TextEncoding.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <QUtf8StringView>
 
 using common::TextEncoding;
 
@@ -15,6 +17,7 @@ class TestTextEncoding : public QObject
 private Q_SLOTS:
     void detection_data();
     void detection();
+    void agreesWithQtsCheck();
     void decoding_data();
     void decoding();
 };
@@ -49,6 +52,30 @@ void TestTextEncoding::detection()
     QFETCH(QByteArray, bytes);
     QFETCH(std::optional<TextEncoding>, encoding);
     QCOMPARE(common::detectEncoding(bytes), encoding);
+}
+
+void TestTextEncoding::agreesWithQtsCheck()
+{
+    // Texts pieced together from letters of every length and from faults, at
+    // every offset to the eight-byte words the check reads.
+    const QList<QByteArray> pieces = {
+        "a", "Delphi ", "\xD3\x99", "\xD2\x9B", "\xD0\x90", "\xDF\xBF", "\xC2\x80", "\xE2\x80\x94",
+        "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF",
+        "\x80", "\xBF", "\xC0\x80", "\xC1\xBF", "\xD3", "\xE0\x9F\x80", "\xED\xA0\x80", "\xE2\x80",
+        "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\xD3\xD3\x99",
+    };
+    QRandomGenerator random(2024);
+    for (int sample = 0; sample < 20000; ++sample) {
+        QByteArray bytes;
+        const int count = random.bounded(1, 24);
+        // Mostly sound pieces, so that a fault sits among many good words.
+        for (int i = 0; i < count; ++i)
+            bytes += pieces.at(random.bounded(random.bounded(8) == 0 ? pieces.size() : 13));
+        const bool valid = QUtf8StringView(bytes).isValidUtf8();
+        const auto expected = valid ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+        if (common::detectEncoding(bytes) != expected)
+            QFAIL(qPrintable(QStringLiteral("disagrees with Qt on %1").arg(QString::fromLatin1(bytes.toHex(' ')))));
+    }
 }
 
 void TestTextEncoding::decoding_data()
