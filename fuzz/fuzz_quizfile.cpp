@@ -1,11 +1,13 @@
 // Fuzzes the quiz file reader on arbitrary bytes: it must neither crash nor
-// read out of bounds, its report must be consistent, and a quiz it accepts
-// must come back the same after being written out again as UTF-8.
+// read out of bounds, its encoding check must agree with Qt's, its report must
+// be consistent, and a quiz it accepts must come back the same after being
+// written out again as UTF-8.
 #include "fuzz/Check.h"
 
 #include "quiz/QuizParser.h"
 
 #include <QStringList>
+#include <QUtf8StringView>
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const quiz::ParseResult result = quiz::parseQuiz(bytes);
+
+    // The fast UTF-8 check says what Qt's own check says.
+    const bool validUtf8 = QUtf8StringView(bytes).isValidUtf8();
+    const std::optional<common::TextEncoding> detected = common::detectEncoding(bytes);
+    if (bytes.startsWith(common::kUtf8ByteOrderMark))
+        FUZZ_CHECK(detected.has_value() == validUtf8, "byte-order mark and UTF-8 check disagree");
+    else
+        FUZZ_CHECK(detected == (validUtf8 ? common::TextEncoding::Utf8 : common::TextEncoding::Windows1251),
+                   "UTF-8 check disagrees with Qt's");
 
     FUZZ_CHECK(result.problemCount >= result.problems.size(), "problems beyond their count");
     FUZZ_CHECK(result.problems.size() == std::min(result.problemCount, quiz::kMaxProblems),

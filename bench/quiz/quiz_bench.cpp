@@ -1,6 +1,7 @@
 // Benchmark of loading a quiz file: generated quizzes of 25,000 to 100,000
 // questions are read and checked by the runner's loader, beside the time
-// `wc -l` needs to read the same file. Prints figures; checks nothing.
+// `wc -l` needs to read the same file, with the loader's memory beside the
+// file's size. Prints figures; checks nothing.
 //
 //   quiz_bench [QUESTIONS...]   default: 25000 50000 100000
 //   quiz_bench --load FILE      one load in this process (used by the above)
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
         out.flush();
     }
     out << "Times: best of " << kRuns << " warm runs; wc -l as a whole process, the loader inside one "
-        << "(read, encoding check, every line decoded and checked). Peak: growth of the loading process.\n";
+        << "(file read whole, encoding check, every line split and every score converted). "
+        << "Peak: growth of the loading process. Aims: load/wc within 5, peak/file within 3.\n";
     return 0;
 }
