@@ -8,22 +8,7 @@
 #include <QTest>
 
 namespace {
-QByteArray header()
-{
-    return "Quiz\nA\n3\nB\n2\nC\n1\nD\n0\n";
-}
-
-QByteArray block(const QByteArray &question, int right = 1)
-{
-    QByteArray bytes = question + '\n';
-    for (int i = 1; i <= 3; ++i)
-        bytes += "answer " + QByteArray::number(i) + '\n' + (i == right ? "1" : "0") + '\n';
-    return bytes;
-}
-} // namespace
-
-namespace {
-// A quiz of thousands of questions, far larger than any a teacher writes.
+// A quiz of the given number of questions, Kazakh letters in every one.
 QByteArray largeQuiz(int questions, const QByteArray &lineEnd, const QByteArray &longLine = {})
 {
     QByteArray bytes = "Үлкен тест" + lineEnd;
@@ -82,7 +67,7 @@ void TestQuizFile::loadingFiles()
     {
         QFile file(good);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(header() + block("q"));
+        file.write(largeQuiz(1, "\n"));
     }
     quiz::LoadResult loaded = quiz::loadQuizFile(good);
     QVERIFY(loaded.readable);
