@@ -52,6 +52,7 @@ class Sample:
         self.code = code
         self.skip = None      # reason
         self.declare = []     # Pascal declarations placed before the sample
+        self.declare_after = []  # ... and after it, when they use the sample's own types
         self.after = []       # names of earlier samples placed before it
         self.run = None       # statements run after compiling
         self.expect = None    # the output the page states
@@ -91,6 +92,8 @@ def read_data(samples):
                 sample.skip = rest
             elif directive == "declare":
                 sample.declare.append(rest)
+            elif directive == "then-declare":
+                sample.declare_after.append(rest)
             elif directive == "after":
                 for other in rest.split():
                     if other not in samples:
@@ -142,6 +145,7 @@ def program_of(sample, samples):
             parts.append(code)
     else:
         parts.append("procedure SampleBody;\nbegin\n" + code + "\nend;")
+    parts += sample.declare_after
     parts.append(main)
     return "\n".join(parts) + "\n"
 

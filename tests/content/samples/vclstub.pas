@@ -372,6 +372,12 @@ type
   TForm = class(TControl)
   public
     Canvas: TCanvas;
+    { The controls a routine outside the form class reaches as Form1.Memo1. }
+    Memo1: TMemo;
+    Label1: TLabel;
+    Edit1, Edit2: TEdit;
+    ListBox1: TListBox;
+    PaintBox1: TPaintBox;
     constructor Create(AOwner: TComponent); override;
   public
     BorderStyle: TBorderStyle;
@@ -673,5 +679,7 @@ initialization
   MediaPlayer1 := TMediaPlayer.Create(nil); Animate1 := TAnimate.Create(nil);
   DateTimePicker1 := TDateTimePicker.Create(nil);
   Canvas := Form1.Canvas;
+  Form1.Memo1 := Memo1; Form1.Label1 := Label1; Form1.Edit1 := Edit1; Form1.Edit2 := Edit2;
+  Form1.ListBox1 := ListBox1; Form1.PaintBox1 := PaintBox1;
   Font := TFont.Create;
 end.
