@@ -3,7 +3,9 @@
 # menu entry, its icon and the metainfo; a lab installs it with
 #   sudo apt install ./ondaskor_*.deb
 # The libraries it needs come from dpkg-shlibdeps; the fonts the windows are
-# drawn in are named here, since no program links them.
+# drawn in and the media player's GStreamer plugins (sound output, WAV, Ogg,
+# WebM, and the FFmpeg codecs for the rest) are named here, since no program
+# links them.
 set(CPACK_PACKAGE_NAME "ondaskor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Ondaskor")
@@ -16,7 +18,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, fonts-dejavu-core, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-libav")
 # Below the summary line, which CPack puts first.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Ondaskor (Ондаскор) is an electronic textbook in Kazakh for an introductory

@@ -1,0 +1,283 @@
+// The player window, built as its practice page places the controls; the
+// component's player becomes QMediaPlayer with an audio output and a video
+// widget inside the panel.
+#include "examples/mediaplayer/PlayerWindow.h"
+
+#include "common/Label.h"
+#include "common/Messages.h"
+#include "common/Window.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVideoWidget>
+
+namespace mediaplayer {
+
+namespace {
+constexpr int barButtonWidth = 29;
+constexpr int barHeight = 30;
+
+QToolButton *barButton(QWidget *bar, const char *name, QStyle::StandardPixmap icon, const QString &text, int index)
+{
+    auto *button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(bar->style()->standardIcon(icon));
+    // The glyph says it to the eye; the name says it to a screen reader.
+    button->setAccessibleName(text);
+    common::setHint(button, text);
+    button->setGeometry(index * barButtonWidth, 0, barButtonWidth, barHeight);
+    button->setEnabled(false);
+    return button;
+}
+} // namespace
+
+PlayerWindow::PlayerWindow(const QString &mediaFolder, QWidget *parent)
+    : QWidget(parent), m_mediaFolder(mediaFolder)
+{
+    setObjectName(QStringLiteral("Form1"));
+    common::setupWindow(this, common::Border::Sizeable, QSize(412, 370));
+    setWindowTitle(QStringLiteral("Медиа ойнатқыш"));
+    setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    common::centreOnFirstShow(this);
+
+    Panel1 = new QLabel(QStringLiteral("Бейне осында көрсетіледі"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(10, 10, 392, 240);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    QPalette panelColours = Panel1->palette();
+    panelColours.setColor(QPalette::Window, Qt::black);
+    panelColours.setColor(QPalette::WindowText, Qt::white);
+    Panel1->setPalette(panelColours);
+
+    m_video = new QVideoWidget(Panel1);
+    m_video->setObjectName(QStringLiteral("Display"));
+    m_video->setGeometry(Panel1->contentsRect());
+    m_video->hide();
+
+    MediaPlayer1 = new QWidget(this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    MediaPlayer1->setAccessibleName(QStringLiteral("Ойнатқыш батырмалары"));
+    btPlay = barButton(MediaPlayer1, "btPlay", QStyle::SP_MediaPlay, QStringLiteral("Ойнату"), 0);
+    btPause = barButton(MediaPlayer1, "btPause", QStyle::SP_MediaPause, QStringLiteral("Кідірту"), 1);
+    btStop = barButton(MediaPlayer1, "btStop", QStyle::SP_MediaStop, QStringLiteral("Тоқтату"), 2);
+    btPrev = barButton(MediaPlayer1, "btPrev", QStyle::SP_MediaSkipBackward, QStringLiteral("Басына"), 3);
+    MediaPlayer1->setGeometry(10, 258, 4 * barButtonWidth, barHeight);
+    connect(btPlay, &QToolButton::clicked, this, &PlayerWindow::btPlayClick);
+    connect(btPause, &QToolButton::clicked, this, &PlayerWindow::btPauseClick);
+    connect(btStop, &QToolButton::clicked, this, &PlayerWindow::btStopClick);
+    connect(btPrev, &QToolButton::clicked, this, &PlayerWindow::btPrevClick);
+
+    Label2 = common::makeLabel(this, QStringLiteral("Label2"), QString(), QPoint(140, 266));
+
+    Button1 = new QPushButton(QStringLiteral("Ашу…"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(10, 300, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, common::handler(this, &PlayerWindow::Button1Click));
+
+    Button2 = new QPushButton(QStringLiteral("Дыбыс белгісі"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(95, 300, 100, 25);
+    connect(Button2, &QPushButton::clicked, this, &PlayerWindow::Button2Click);
+
+    // A long file name is cut at the window's edge instead of moving anything.
+    common::LabelLook nameLook;
+    nameLook.autoSize = false;
+    Label1 = common::makeLabel(this, QStringLiteral("Label1"), QString(), QPoint(10, 338), nameLook);
+    Label1->resize(392, 17);
+
+    OpenDialog1 = new QFileDialog(this, QStringLiteral("Ашу"));
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    // The same dialog on every desktop, one the tests can reach.
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &PlayerWindow::Timer1Timer);
+
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(this);
+    m_player->setAudioOutput(m_audio);
+    m_player->setVideoOutput(m_video);
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &PlayerWindow::updateBar);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &PlayerWindow::updateBar);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerWindow::updateBar);
+    connect(m_player, &QMediaPlayer::hasVideoChanged, m_video, &QWidget::setVisible);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        // Once the file is read, the panel shows its caption again for a sound.
+        if (status != QMediaPlayer::LoadingMedia && status != QMediaPlayer::StalledMedia)
+            m_video->setVisible(m_player->hasVideo());
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &PlayerWindow::playerError);
+
+    m_signal = new QSoundEffect(this);
+
+    common::guarded([this] { FormCreate(); });
+}
+
+PlayerWindow::~PlayerWindow()
+{
+    // The player may still be reporting while the window's children go.
+    m_player->disconnect(this);
+}
+
+void PlayerWindow::FormCreate()
+{
+    OpenDialog1->setNameFilter(openFilter());
+    OpenDialog1->setDirectory(m_mediaFolder);
+    common::setLabelText(Label1, QStringLiteral("Файл таңдалмаған"));
+    common::setLabelText(Label2, QString());
+    const QString signal = QDir(m_mediaFolder).filePath(signalFileName());
+    if (QFileInfo(signal).isFile())
+        m_signal->setSource(QUrl::fromLocalFile(signal));
+    // Something plays the moment the example starts: once the event loop
+    // runs, because the video output is set up on this thread and waits for it.
+    const QString start = QDir(m_mediaFolder).filePath(startFileName());
+    if (QFileInfo(start).isFile())
+        QTimer::singleShot(0, this, [this, start] { openAndPlay(start); });
+}
+
+Mode PlayerWindow::mode() const
+{
+    if (m_player->source().isEmpty() || m_player->error() != QMediaPlayer::NoError)
+        return Mode::NotOpen;
+    switch (m_player->mediaStatus()) {
+    case QMediaPlayer::NoMedia:
+    case QMediaPlayer::LoadingMedia:
+    case QMediaPlayer::InvalidMedia:
+        return Mode::NotOpen;
+    default:
+        break;
+    }
+    switch (m_player->playbackState()) {
+    case QMediaPlayer::PlayingState:
+        return Mode::Playing;
+    case QMediaPlayer::PausedState:
+        return Mode::Paused;
+    case QMediaPlayer::StoppedState:
+        break;
+    }
+    return Mode::Stopped;
+}
+
+void PlayerWindow::Button1Click()
+{
+    if (OpenDialog1->exec() != QDialog::Accepted)
+        return;
+    const QStringList chosen = OpenDialog1->selectedFiles();
+    if (!chosen.isEmpty())
+        openAndPlay(chosen.first());
+}
+
+void PlayerWindow::openAndPlay(const QString &path)
+{
+    Timer1->stop();
+    m_player->stop();
+    // The video output must be on screen while the file is read: a hidden
+    // one holds the player up until it is shown.
+    m_video->show();
+    m_errorReported = false;
+    m_path = path;
+    m_player->setSource(QUrl::fromLocalFile(path));
+    common::setLabelText(Label1, displayName(path));
+    m_video->setAccessibleName(QStringLiteral("Бейне: ") + displayName(path));
+    m_player->play();
+    Timer1->start();
+    Timer1Timer();
+    updateBar();
+}
+
+void PlayerWindow::Timer1Timer()
+{
+    if (mode() == Mode::NotOpen && m_player->mediaStatus() != QMediaPlayer::LoadingMedia) {
+        common::setLabelText(Label2, QString());
+        return;
+    }
+    common::setLabelText(Label2, timeText(m_player->position(), m_player->duration()));
+    QPalette colours = Label2->palette();
+    colours.setColor(QPalette::WindowText, timeColour(mode()));
+    Label2->setPalette(colours);
+}
+
+void PlayerWindow::Button2Click()
+{
+    if (m_signal->status() == QSoundEffect::Ready)
+        m_signal->play();
+    else
+        QApplication::beep();
+}
+
+void PlayerWindow::btPlayClick()
+{
+    // Played to its end, the file starts again from the beginning.
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        m_player->setPosition(0);
+    m_player->play();
+}
+
+void PlayerWindow::btPauseClick()
+{
+    m_player->pause();
+}
+
+void PlayerWindow::btStopClick()
+{
+    m_player->stop();
+}
+
+void PlayerWindow::btPrevClick()
+{
+    m_player->setPosition(0);
+}
+
+void PlayerWindow::updateBar()
+{
+    const BarButtons buttons = enabledButtons(mode(), m_player->position());
+    btPlay->setEnabled(buttons.play);
+    btPause->setEnabled(buttons.pause);
+    btStop->setEnabled(buttons.stop);
+    btPrev->setEnabled(buttons.prev);
+}
+
+void PlayerWindow::playerError(QMediaPlayer::Error error, const QString &reason)
+{
+    if (error == QMediaPlayer::NoError || m_errorReported)
+        return;
+    m_errorReported = true;
+    Timer1->stop();
+    m_video->hide();
+    common::setLabelText(Label2, QString());
+    updateBar();
+    // Shown once the player has finished reporting, not from inside it.
+    QTimer::singleShot(0, this, [this, text = playErrorText(m_path, reason)] { common::showMessage(text); });
+}
+
+void PlayerWindow::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void PlayerWindow::FormClose()
+{
+    // Frees the sound card for other programs.
+    Timer1->stop();
+    m_player->stop();
+}
+
+} // namespace mediaplayer
