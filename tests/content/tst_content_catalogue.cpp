@@ -48,12 +48,13 @@ const QSet<QString> deliveredExamples{
     QStringLiteral("content/2/6.exe"),
     QStringLiteral("content/2/7.exe"),
     QStringLiteral("content/2/12.exe"),
+    QStringLiteral("content/2/9.exe"),
 };
 
 // Entries the catalogue keeps although the course has no program for them;
 // the shell tells the student when one cannot be started.
 const QSet<QString> knownAbsentExamples{
-    QStringLiteral("content/2/9.exe"),  QStringLiteral("content/2/10.exe"),
+    QStringLiteral("content/2/10.exe"),
 };
 
 enum class Delivery { Delivered, KnownAbsent, Unlisted };

@@ -1,5 +1,6 @@
 #include "ModalCatcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 ModalCatcher::ModalCatcher(QObject *parent) : QObject(parent)
@@ -22,6 +23,10 @@ void ModalCatcher::poll()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    m_boxes.append({box->windowTitle(), box->text(), box->icon(), box->frameGeometry()});
+    m_boxes.append({box->windowTitle(), box->text(), box->icon(), box->frameGeometry(), box->standardButtons()});
+    if (QAbstractButton *button = box->button(m_answer)) {
+        button->click();
+        return;
+    }
     box->accept();
 }

@@ -19,11 +19,16 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QRect geometry; // on the screen, frame included
+        QMessageBox::StandardButtons buttons;
     };
 
     // Starts watching at once; every message box that becomes the active
     // modal widget is recorded and accepted.
     explicit ModalCatcher(QObject *parent = nullptr);
+
+    // The button to press in every box that has it (a question's "Yes", "No"
+    // or "Cancel"); boxes without it are accepted as before.
+    void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
 
     const QList<Box> &boxes() const { return m_boxes; }
     QStringList texts() const;
@@ -33,4 +38,5 @@ private:
 
     QTimer m_timer;
     QList<Box> m_boxes;
+    QMessageBox::StandardButton m_answer = QMessageBox::NoButton;
 };

@@ -1,0 +1,39 @@
+// What the text editors ask the student: file names, a font and a colour
+// through the standard dialogs, and whether changed text is to be saved.
+// The dialogs are reached through one replaceable set of functions, so a
+// test answers them without a native dialog.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace editor {
+
+struct Dialogs {
+    // The file to open (the open dialog: text files first, the file must
+    // exist) or to save to (the save dialog: ".txt" added to a bare name,
+    // asks before replacing a file); empty when the student cancels.
+    std::function<QString(QWidget *parent)> openFileName;
+    std::function<QString(QWidget *parent)> saveFileName;
+    // The font and the colour chosen from the given ones; nothing on cancel.
+    std::function<std::optional<QFont>(QWidget *parent, const QFont &current)> font;
+    std::function<std::optional<QColor>(QWidget *parent, const QColor &current)> colour;
+};
+
+// The real dialogs: Qt's file, font and colour dialogs.
+Dialogs standardDialogs();
+
+// The answer to "Мәтін өзгертілді. Сақталсын ба?".
+enum class SaveAnswer { Save, Discard, Cancel };
+
+// Asks it in a modal box with "Иә", "Жоқ" and "Болдырмау"; Esc and the
+// close box answer Cancel.
+SaveAnswer askToSaveChanges(QWidget *parent);
+
+} // namespace editor
