@@ -49,15 +49,8 @@ const QSet<QString> deliveredExamples{
     QStringLiteral("content/2/7.exe"),
     QStringLiteral("content/2/12.exe"),
     QStringLiteral("content/2/9.exe"),
-};
-
-// Entries the catalogue keeps although the course has no program for them;
-// the shell tells the student when one cannot be started.
-const QSet<QString> knownAbsentExamples{
     QStringLiteral("content/2/10.exe"),
 };
-
-enum class Delivery { Delivered, KnownAbsent, Unlisted };
 } // namespace
 
 void TestContentCatalogue::initTestCase()
@@ -112,55 +105,39 @@ void TestContentCatalogue::fixedPages()
 void TestContentCatalogue::examples_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<Delivery>("delivery");
 
     for (const shell::Topic &topic : shell::topics()) {
         const auto entry = shell::entry(topic.number, Action::Example);
         if (!entry)
             continue;
-        const Delivery delivery = deliveredExamples.contains(*entry) ? Delivery::Delivered
-                                  : knownAbsentExamples.contains(*entry) ? Delivery::KnownAbsent
-                                                                         : Delivery::Unlisted;
-        QTest::addRow("topic %d %s", topic.number, qPrintable(*entry)) << *entry << delivery;
+        QTest::addRow("topic %d %s", topic.number, qPrintable(*entry)) << *entry;
     }
 }
 
 void TestContentCatalogue::examples()
 {
     QFETCH(QString, entry);
-    QFETCH(Delivery, delivery);
 
-    // The shell starts examples relative to its working folder, normally the
+    // Every "Мысалы" button starts a program: a missing one fails here. The
+    // shell starts examples relative to its working folder, normally the
     // textbook folder.
+    QVERIFY2(deliveredExamples.contains(entry), qPrintable(entry + QStringLiteral(" is not a delivered example")));
     const QFileInfo program(shell::examplePath(m_textbook, entry));
-    switch (delivery) {
-    case Delivery::Delivered:
-        QVERIFY2(program.isFile(), qPrintable(program.filePath() + QStringLiteral(" is missing")));
-        QVERIFY2(program.isExecutable(), qPrintable(program.filePath() + QStringLiteral(" cannot be started")));
-        break;
-    case Delivery::KnownAbsent:
-        QVERIFY2(!program.exists(),
-                 qPrintable(program.filePath() + QStringLiteral(" exists now: list it among the delivered examples")));
-        break;
-    case Delivery::Unlisted:
-        QFAIL(qPrintable(entry + QStringLiteral(" is neither a delivered nor a known-absent example")));
-    }
+    QVERIFY2(program.isFile(), qPrintable(program.filePath() + QStringLiteral(" is missing")));
+    QVERIFY2(program.isExecutable(), qPrintable(program.filePath() + QStringLiteral(" cannot be started")));
 }
 
 void TestContentCatalogue::exampleListsMatchCatalogue()
 {
-    // A name dropped from the catalogue must leave the lists too, or they
-    // would claim programs the shell never starts.
+    // A name dropped from the catalogue must leave the list too, or it
+    // would claim a program the shell never starts.
     QSet<QString> inCatalogue;
     for (const shell::Topic &topic : shell::topics()) {
         if (const auto entry = shell::entry(topic.number, Action::Example))
             inCatalogue.insert(*entry);
     }
-    for (const QSet<QString> *list : {&deliveredExamples, &knownAbsentExamples}) {
-        for (const QString &entry : *list)
-            QVERIFY2(inCatalogue.contains(entry), qPrintable(entry + QStringLiteral(" is not in the catalogue")));
-    }
-    QVERIFY(!deliveredExamples.intersects(knownAbsentExamples));
+    for (const QString &entry : deliveredExamples)
+        QVERIFY2(inCatalogue.contains(entry), qPrintable(entry + QStringLiteral(" is not in the catalogue")));
 }
 
 QTEST_GUILESS_MAIN(TestContentCatalogue)

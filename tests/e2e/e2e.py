@@ -45,6 +45,7 @@ EXAMPLES = {
     "content/2/11.exe": "Күндіз және түнде",
     "content/2/12.exe": "Медиа ойнатқыш",
     "content/2/9.exe": "Мәтін өңдегіш",
+    "content/2/10.exe": "Мәтін өңдегіш — жаңа мәтін",
 }
 # Where the start screen's "Ашу" and the textbook window's "Практика" and
 # "Мысалы" lie in their windows: the frame, then the control's centre.

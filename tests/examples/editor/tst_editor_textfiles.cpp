@@ -3,14 +3,12 @@
 // a save that cannot happen leaves the old file as it was.
 #include "examples/editor/TextFiles.h"
 
+#include "OrdinaryUser.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace editor;
 
@@ -178,19 +176,11 @@ void TestTextFiles::saveRefused()
 
 void TestTextFiles::withoutAccess()
 {
-    // Root writes and reads everywhere: the test runs again as an ordinary user.
-    if (::geteuid() == 0) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
+    if (testsupport::runningAsRoot()) {
+        const testsupport::ChildRun run = testsupport::rerunAsOrdinaryUser("withoutAccess");
+        if (!run.started)
             QSKIP("setpriv is needed to run this as an ordinary user");
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                              QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                              QStringLiteral("withoutAccess")});
-        QVERIFY(child.waitForFinished(120'000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(run.passed, run.output.constData());
         return;
     }
 

@@ -1,0 +1,77 @@
+// Root reads and writes every file whatever its permissions, so a test of a
+// folder without write access or a file without read access means nothing
+// as root. Such a test runs itself again as the ordinary user nobody.
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace testsupport {
+
+inline bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+struct ChildRun {
+    bool started = false; // false: setpriv is not there
+    bool passed = false;
+    QByteArray output;
+};
+
+// Runs one test function of this test program again as nobody (setpriv from
+// util-linux): a copy of the program in a folder that user can reach (the
+// build folder may be private), with a home and temporary folder of its own.
+inline ChildRun rerunAsOrdinaryUser(const char *testFunction)
+{
+    ChildRun run;
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        return run;
+    run.started = true;
+    QTemporaryDir shared;
+    const QFileDevice::Permissions reachable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                             | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QString program = shared.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const QString home = shared.filePath(QStringLiteral("home"));
+    if (!shared.isValid() || !QFile::setPermissions(shared.path(), reachable)
+        || !QFile::copy(QCoreApplication::applicationFilePath(), program) || !QDir().mkdir(home)
+        || !QFile::setPermissions(home, reachable | QFileDevice::WriteOther)) {
+        run.output = "could not prepare a folder for the ordinary user";
+        return run;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("TMPDIR"), home);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Leaks are looked for in root's run of the same code; the suppression
+    // file may lie where nobody cannot read it.
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                          QStringLiteral("--clear-groups"), QStringLiteral("--"), program,
+                          QString::fromLatin1(testFunction)});
+    child.waitForFinished(300'000);
+    run.output = child.readAll();
+    run.passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+                 && run.output.contains(QByteArray("::") + testFunction + "() ")
+                 && run.output.contains(QByteArray("PASS   : "));
+    return run;
+}
+
+} // namespace testsupport
