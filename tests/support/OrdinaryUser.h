@@ -68,9 +68,12 @@ inline ChildRun rerunAsOrdinaryUser(const char *testFunction)
                           QString::fromLatin1(testFunction)});
     child.waitForFinished(300'000);
     run.output = child.readAll();
-    run.passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
-                 && run.output.contains(QByteArray("::") + testFunction + "() ")
-                 && run.output.contains(QByteArray("PASS   : "));
+    // The function really ran, and passed.
+    const QByteArray passLine = QByteArray("::") + testFunction + "()";
+    bool ran = false;
+    for (const QByteArray &line : run.output.split('\n'))
+        ran = ran || (line.startsWith("PASS   : ") && line.trimmed().endsWith(passLine));
+    run.passed = ran && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     return run;
 }
 
