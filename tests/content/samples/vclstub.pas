@@ -653,6 +653,11 @@ initialization
   Edit7 := TEdit.Create(nil); Edit8 := TEdit.Create(nil); Edit9 := TEdit.Create(nil);
   Edit10 := TEdit.Create(nil);
   TntLabel1 := TLabel.Create(nil);
+  Edit11 := TEdit.Create(nil); Edit12 := TEdit.Create(nil); Edit13 := TEdit.Create(nil);
+  Edit14 := TEdit.Create(nil); Edit15 := TEdit.Create(nil); Edit16 := TEdit.Create(nil);
+  Edit17 := TEdit.Create(nil); Edit18 := TEdit.Create(nil); Edit19 := TEdit.Create(nil);
+  Edit20 := TEdit.Create(nil); Edit21 := TEdit.Create(nil); Edit22 := TEdit.Create(nil);
+  Edit23 := TEdit.Create(nil); Edit24 := TEdit.Create(nil);
   Mouse := TMouse.Create;
   RichEdit1 := TRichEdit.Create(nil); RichEdit1.SelAttributes := TFont.Create;
   RichEdit1.Paragraph := TParaAttributes.Create;
