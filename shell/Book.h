@@ -1,6 +1,7 @@
-// The shell program: creates its five windows in their fixed order and lets
-// each window reach the others, as the handlers need (the start screen opens
-// the main, About and Help windows; the main window opens About and video).
+// The shell program: creates its five windows in their fixed order, owns them
+// and routes what the student asks for in one window to the window that
+// shows it (the start screen opens the textbook, About and Help; the textbook
+// opens About and the video lesson; About opens Help).
 #pragma once
 
 #include <QString>
@@ -9,36 +10,38 @@
 
 namespace shell {
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
+class AboutWindow;
+class HelpWindow;
+class StartScreen;
+class TextbookWindow;
+class VideoWindow;
 
-struct Windows
-{
-    QString programFolder; // the shell's own folder, ending in "/"
-    TForm4 *Form4 = nullptr; // start screen, the program's main window
-    TForm1 *Form1 = nullptr; // the textbook
-    TForm2 *Form2 = nullptr; // About
-    TForm3 *Form3 = nullptr; // Help
-    TForm5 *Form5 = nullptr; // video lesson
-};
+// Process settings the shell needs before its application object exists (the
+// HTML engine reads them when it starts). Every program that shows the shell's
+// windows calls it first: main(), the tests, the benchmark.
+void prepareProcess();
 
 class Book
 {
 public:
+    // programFolder: the shell's own folder, where the topic pages lie.
     explicit Book(const QString &programFolder);
     ~Book();
     Book(const Book &) = delete;
     Book &operator=(const Book &) = delete;
 
-    Windows &windows() { return m_windows; }
+    StartScreen *startScreen() const { return m_startScreen.get(); }
+    TextbookWindow *textbookWindow() const { return m_textbook.get(); }
+    AboutWindow *aboutWindow() const { return m_about; }
+    HelpWindow *helpWindow() const { return m_help; }
+    VideoWindow *videoWindow() const { return m_video; }
 
 private:
-    Windows m_windows;
-    std::unique_ptr<TForm4> m_form4;
-    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<StartScreen> m_startScreen;
+    std::unique_ptr<TextbookWindow> m_textbook;
+    AboutWindow *m_about = nullptr; // owned by the start screen
+    HelpWindow *m_help = nullptr;   // owned by the start screen
+    VideoWindow *m_video = nullptr; // owned by the textbook window
 };
 
 } // namespace shell

@@ -1,4 +1,4 @@
-#include "Catalogue.h"
+#include "shell/Catalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -116,8 +116,8 @@ QString examplePath(const QString &workingFolder, const QString &entry)
 
 QString helpPagePath(const QString &workingFolder)
 {
-    // Written "\content\1\help.htm" on the original system, where the
-    // backslash separates folders; the slash does that everywhere.
+    // The slash separates folders on every system Qt runs on, so the help
+    // page is found the same way on Windows and on Linux.
     return withoutTrailingSeparator(workingFolder) + QStringLiteral("/content/1/help.htm");
 }
 

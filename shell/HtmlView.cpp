@@ -1,4 +1,4 @@
-#include "HtmlView.h"
+#include "shell/HtmlView.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -90,6 +91,8 @@ QWebEngineProfile *HtmlView::profile()
         settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
         settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, true);
+        // Each view decides whether its page may fill the screen.
+        settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
         return created;
     }();
     return shared;
@@ -149,13 +152,31 @@ QWebEngineView *HtmlView::view()
 {
     if (m_view)
         return m_view;
+    // Where the view stands in its window's tab order: the engine's widgets
+    // join the chain at its end, and the focus proxy moves the view there.
+    QWidget *before = previousInFocusChain();
+    while (before != this && before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
+    if (before != this)
+        m_tabBefore = before;
     m_view = new QWebEngineView(this);
     m_view->setPage(new TextbookPage(profile(), m_view));
     m_view->setAccessibleName(accessibleName());
     m_view->setGeometry(rect());
     m_view->setZoomFactor(m_zoom);
     connect(m_view, &QWebEngineView::loadFinished, this, &HtmlView::loadFinished);
+    connect(m_view->page(), &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
+        if (request.toggleOn() && !m_fullScreenAllowed) {
+            request.reject();
+            return;
+        }
+        request.accept();
+        m_fullScreen = request.toggleOn();
+        Q_EMIT fullScreenChanged(m_fullScreen);
+    });
     setFocusProxy(m_view);
+    if (m_tabBefore)
+        QWidget::setTabOrder(m_tabBefore, this);
     watchChildren(m_view);
     if (!m_requested.isEmpty())
         m_view->load(m_requested);
@@ -184,6 +205,19 @@ void HtmlView::forward()
 {
     if (m_view)
         m_view->forward();
+}
+
+void HtmlView::exitFullScreen()
+{
+    if (m_view && m_fullScreen)
+        m_view->triggerPageAction(QWebEnginePage::ExitFullScreen);
+}
+
+void HtmlView::pauseMedia()
+{
+    if (m_view)
+        m_view->page()->runJavaScript(
+            QStringLiteral("document.querySelectorAll('video, audio').forEach(m => m.pause())"));
 }
 
 void HtmlView::zoomIn()
@@ -248,6 +282,13 @@ bool HtmlView::eventFilter(QObject *watched, QEvent *event)
         QObject *child = static_cast<QChildEvent *>(event)->child();
         if (child->isWidgetType())
             watchChildren(child);
+        break;
+    }
+    case QEvent::ChildPolished: {
+        // The page's drawing area takes the focus that Tab gives the view.
+        auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+        if (child && m_tabBefore && (child->focusPolicy() & Qt::TabFocus))
+            QWidget::setTabOrder(m_tabBefore, child);
         break;
     }
     case QEvent::MouseButtonPress: {

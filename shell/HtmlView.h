@@ -3,6 +3,7 @@
 // up after the start screen's first frame) instead of delaying the start.
 #pragma once
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -37,6 +38,16 @@ public:
     void resetZoom();
     qreal zoomFactor() const;
 
+    // Lets the page's full-screen requests (a video player's button) through:
+    // fullScreenChanged() then tells the window to fill the screen or to
+    // come back. Refused otherwise.
+    void setFullScreenAllowed(bool allowed) { m_fullScreenAllowed = allowed; }
+    bool isFullScreen() const { return m_fullScreen; }
+    // Asks the page to leave full screen, as the player's button does.
+    void exitFullScreen();
+    // Pauses whatever the page plays.
+    void pauseMedia();
+
     // The engine's profile shared by every view of the shell: kept in memory
     // only, with local pages denied the network.
     static QWebEngineProfile *profile();
@@ -55,6 +66,8 @@ Q_SIGNALS:
     void requested(const QUrl &url);
     // A page finished loading, successfully or not.
     void loadFinished(bool ok);
+    // The page entered (on) or left full screen.
+    void fullScreenChanged(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -66,8 +79,11 @@ private:
     void setZoom(qreal factor);
 
     QWebEngineView *m_view = nullptr;
+    QPointer<QWidget> m_tabBefore; // the control that Tab leaves for the view
     QUrl m_requested;
     qreal m_zoom = 1.0;
+    bool m_fullScreenAllowed = false;
+    bool m_fullScreen = false;
 };
 
 } // namespace shell

@@ -1,4 +1,4 @@
-#include "Launcher.h"
+#include "shell/Launcher.h"
 
 #include "common/Messages.h"
 

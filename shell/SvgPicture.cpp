@@ -1,4 +1,4 @@
-#include "SvgPicture.h"
+#include "shell/SvgPicture.h"
 
 #include <QImage>
 #include <QLabel>

@@ -4,11 +4,10 @@
 // textbook folder. Run under a display (bench/run starts one):
 //   bench_page_switch TEXTBOOK_FOLDER [ROUNDS]
 // Prints figures; the aim is a switch under 100 ms.
-#include "Book.h"
-#include "HtmlView.h"
-#include "Unit1.h"
-
 #include "common/Application.h"
+#include "shell/Book.h"
+#include "shell/HtmlView.h"
+#include "shell/TextbookWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,10 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 // Milliseconds until the view reports a load finished; negative on a timeout.
@@ -53,11 +48,7 @@ double median(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
-#ifdef Q_OS_UNIX
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-#endif
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    shell::prepareProcess();
     common::Application app(argc, argv, common::Application::Look::Themed);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_page_switch TEXTBOOK_FOLDER [ROUNDS]\n");
@@ -68,12 +59,12 @@ int main(int argc, char **argv)
     QDir::setCurrent(folder);
 
     shell::Book book(folder);
-    shell::TForm1 *form = book.windows().Form1;
+    shell::TextbookWindow *form = book.textbookWindow();
     form->show();
     if (!QTest::qWaitForWindowExposed(form))
         return 1;
-    QTreeWidget *tree = form->TntTreeView1;
-    shell::HtmlView *view = form->WebBrowser1;
+    auto *tree = form->findChild<QTreeWidget *>(QStringLiteral("TntTreeView1"));
+    auto *view = form->findChild<shell::HtmlView *>(QStringLiteral("WebBrowser1"));
 
     // The engine starts as it does after the start screen: a blank page.
     QElapsedTimer clock;

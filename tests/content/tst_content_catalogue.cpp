@@ -2,7 +2,7 @@
 // the help and video pages, the course quiz and every example program it
 // starts must be where the shell looks for them, so that no button of the
 // textbook leads to a missing file.
-#include "Catalogue.h"
+#include "shell/Catalogue.h"
 
 #include <QDir>
 #include <QFileInfo>

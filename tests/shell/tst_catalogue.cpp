@@ -1,7 +1,7 @@
 // The topic catalogue against its naming rules (chapter 1 in content/2/ with
 // k = topic − 1, chapter 2 in content/3/ with k = topic − 14) and the
 // exceptions that break them; and the rules that turn entries into paths.
-#include "Catalogue.h"
+#include "shell/Catalogue.h"
 
 #include <QDir>
 #include <QFile>

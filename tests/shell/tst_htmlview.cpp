@@ -1,8 +1,9 @@
 // The HTML view with the real engine: local pages load as UTF-8, a missing
 // page gets the engine's error page, web links leave the textbook, and the
 // keys for back, forward and zoom work.
-#include "HtmlView.h"
 #include "common/Application.h"
+#include "shell/Book.h"
+#include "shell/HtmlView.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,7 +124,7 @@ void TestHtmlView::backForwardAndZoomKeys()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    shell::prepareProcess();
     common::Application app(argc, argv, common::Application::Look::Themed);
     TestHtmlView test;
     return QTest::qExec(&test, argc, argv);

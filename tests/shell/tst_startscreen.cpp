@@ -1,19 +1,27 @@
-// The start screen: its fade-in and blink sequences, what its four choices
-// open, and the shape that hides its title bar.
-#include "common/ClickableLabel.h"
-#include "ModalCatcher.h"
+// The start screen: its controls as its definition places them, its fade-in
+// and blink sequences, what its four choices open, the shape that hides its
+// title bar, and the program's end when it closes (in a child process).
 #include "ShellFixture.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "WindowTesting.h"
 #include "common/Application.h"
+#include "common/ClickableLabel.h"
+#include "common/Window.h"
+#include "shell/StartScreen.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QTimer>
 #include <QToolButton>
 
-using shell::TForm4;
+#include <cstdio>
+#include <cstring>
+
+using shell::StartScreen;
+using testsupport::control;
+
+namespace {
+const char closeOption[] = "--close-start-screen";
+}
 
 class TestStartScreen : public QObject
 {
@@ -22,6 +30,8 @@ class TestStartScreen : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void controlsFollowTheirTable_data();
+    void controlsFollowTheirTable();
     void fadeIn();
     void blink_data();
     void blink();
@@ -29,9 +39,13 @@ private Q_SLOTS:
     void authorsAndHelpOpenTheirWindows();
     void closeEndsTheProcess();
     void shape();
+    void closingEndsTheProgram_data();
+    void closingEndsTheProgram();
 
 private:
-    TForm4 *screen() { return m_fixture->book->windows().Form4; }
+    StartScreen *screen() { return m_fixture->book->startScreen(); }
+    template<typename T = QWidget>
+    T *child(const char *name) { return control<T>(screen(), name); }
     static bool showsRed(QWidget *label);
 
     std::unique_ptr<ShellFixture> m_fixture;
@@ -41,8 +55,8 @@ void TestStartScreen::init()
 {
     m_fixture = std::make_unique<ShellFixture>();
     // The tests step the timers themselves.
-    screen()->Timer1->stop();
-    screen()->Timer2->stop();
+    child<QTimer>("Timer1")->stop();
+    child<QTimer>("Timer2")->stop();
 }
 
 void TestStartScreen::cleanup()
@@ -65,23 +79,97 @@ bool TestStartScreen::showsRed(QWidget *label)
     return red > 20 && blue == 0;
 }
 
+void TestStartScreen::controlsFollowTheirTable_data()
+{
+    // Places in the client area; an empty size: the label sizes itself to
+    // its text. The colour of the text, none where the definition gives none.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("styles");
+    QTest::addColumn<QColor>("colour");
+    const QString times = QStringLiteral("Times New Roman");
+    const int boldItalic = common::Bold | common::Italic;
+    const QColor maroon(128, 0, 0);
+    QTest::newRow("Image3") << "Image3" << QPoint(-2, 0) << QSize(595, 369) << QString() << 0 << 0 << QColor();
+    QTest::newRow("TntLabel4") << "TntLabel4" << QPoint(76, 46) << QSize() << "Arial" << 32 << boldItalic
+                               << QColor(Qt::blue);
+    QTest::newRow("TntLabel3") << "TntLabel3" << QPoint(105, 99) << QSize() << "Arial" << 32 << boldItalic
+                               << QColor(Qt::blue);
+    QTest::newRow("TntLabel5") << "TntLabel5" << QPoint(193, 158) << QSize() << times << 16 << int(common::Bold)
+                               << QColor(Qt::black);
+    QTest::newRow("Label2") << "Label2" << QPoint(169, 261) << QSize() << "Tahoma" << 19 << boldItalic << maroon;
+    QTest::newRow("TntLabel1") << "TntLabel1" << QPoint(168, 296) << QSize() << "Tahoma" << 19 << boldItalic
+                               << maroon;
+    QTest::newRow("TntSpeedButton2") << "TntSpeedButton2" << QPoint(515, 277) << QSize(58, 22) << "Arial" << 16
+                                     << int(common::Bold) << QColor(Qt::blue);
+    QTest::newRow("TntSpeedButton1") << "TntSpeedButton1" << QPoint(513, 304) << QSize(63, 22) << "Arial" << 16
+                                     << int(common::Bold) << maroon;
+    QTest::newRow("TntLabel6") << "TntLabel6" << QPoint(280, 336) << QSize() << times << 16 << int(common::Bold)
+                               << QColor(Qt::black);
+}
+
+void TestStartScreen::controlsFollowTheirTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    QFETCH(QSize, size);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(int, styles);
+    QFETCH(QColor, colour);
+    screen()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen()));
+    auto *widget = screen()->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    QCOMPARE(widget->pos(), place);
+    QCOMPARE(widget->mapTo(screen(), QPoint()), place + QPoint(4, 30));
+    QCOMPARE(widget->size(), size.isValid() ? size : widget->sizeHint());
+    if (!family.isEmpty()) {
+        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().pixelSize(), pixels);
+        QCOMPARE(widget->font().bold(), bool(styles & common::Bold));
+        QCOMPARE(widget->font().italic(), bool(styles & common::Italic));
+    }
+    if (colour.isValid()) {
+        const QImage shown = widget->grab().toImage();
+        int matching = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                matching += qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
+                          && qAbs(pixel.blue() - colour.blue()) < 40;
+            }
+        QVERIFY2(matching >= 5, qPrintable(colour.name()));
+    }
+    // No control takes the keyboard focus; the buttons show a hand.
+    QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+    if (name.startsWith(u"TntSpeedButton") || name == u"Label2")
+        QCOMPARE(widget->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(screen()->windowTitle(), QStringLiteral("Ондаскор"));
+}
+
 void TestStartScreen::fadeIn()
 {
-    QCOMPARE(screen()->AlphaBlendValue, quint8(0));
+    QCOMPARE(screen()->alphaBlendValue(), quint8(0));
     QCOMPARE(screen()->windowOpacity(), 0.0);
-    screen()->Timer1->start();
+    auto *timer = child<QTimer>("Timer1");
+    timer->start();
     QList<int> values;
     // Tick as the timer would, for as long as it runs.
-    while (screen()->Timer1->isActive() && values.size() < 100) {
+    while (timer->isActive() && values.size() < 100) {
         screen()->Timer1Timer();
-        values << screen()->AlphaBlendValue;
+        values << screen()->alphaBlendValue();
     }
     QList<int> expected;
     for (int value = 10; value <= 230; value += 10)
         expected << value;
     expected << 250; // the 24th tick reaches 240 and settles at 250
     QCOMPARE(values, expected);
-    QVERIFY(!screen()->Timer1->isActive());
+    QVERIFY(!timer->isActive());
     QCOMPARE(screen()->windowOpacity(), 250 / 255.0);
 }
 
@@ -107,26 +195,22 @@ void TestStartScreen::blink()
     screen()->show();
     for (int tick = 0; tick < ticks; ++tick)
         screen()->Timer2Timer();
-    QCOMPARE(screen()->BlinkCounter, counter);
-    QCOMPARE(showsRed(screen()->TntLabel4), red);
-    QCOMPARE(showsRed(screen()->TntLabel3), red);
+    QCOMPARE(screen()->blinkCounter(), counter);
+    QCOMPARE(showsRed(child("TntLabel4")), red);
+    QCOMPARE(showsRed(child("TntLabel3")), red);
     // A precise period of 10 to 16 ms gives the cycle its length.
-    QVERIFY(screen()->Timer2->interval() >= 10 && screen()->Timer2->interval() <= 16);
-    QCOMPARE(screen()->Timer2->timerType(), Qt::PreciseTimer);
+    auto *timer = child<QTimer>("Timer2");
+    QVERIFY(timer->interval() >= 10 && timer->interval() <= 16);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 }
 
 void TestStartScreen::openShowsTheTextbookModally()
 {
-    screen()->show();
-    shell::TForm1 *textbook = m_fixture->book->windows().Form1;
-    bool wasModal = false;
-    QTimer::singleShot(0, this, [&] {
-        wasModal = QApplication::activeModalWidget() == textbook;
-        textbook->close();
-    });
-    QTest::mouseClick(screen()->TntSpeedButton2, Qt::LeftButton);
-    QVERIFY(wasModal);
+    bool ran = false;
+    m_fixture->withTextbook([&] { ran = true; });
+    QVERIFY(ran);
     QVERIFY(screen()->isVisible()); // the start screen stays behind it
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestStartScreen::authorsAndHelpOpenTheirWindows()
@@ -140,22 +224,23 @@ void TestStartScreen::authorsAndHelpOpenTheirWindows()
             modal->close();
     };
     QTimer::singleShot(0, this, closeModal);
-    QTest::mouseClick(screen()->Label2, Qt::LeftButton);
+    QTest::mouseClick(child("Label2"), Qt::LeftButton);
     QTimer::singleShot(0, this, closeModal);
-    QTest::mouseClick(screen()->TntLabel1, Qt::LeftButton);
+    QTest::mouseClick(child("TntLabel1"), Qt::LeftButton);
     QCOMPARE(opened, (QStringList{"Form2", "Form3"}));
 }
 
 void TestStartScreen::closeEndsTheProcess()
 {
     screen()->show();
-    QTest::mouseClick(screen()->TntSpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(child("TntSpeedButton1"), Qt::LeftButton);
     QCOMPARE(m_fixture->endRequests, 1);
 }
 
 void TestStartScreen::shape()
 {
     screen()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen()));
     QCOMPARE(screen()->size(), QSize(610, 480));
     const QRegion shape = screen()->mask();
     QVERIFY(!shape.contains(QPoint(300, 10)));  // the title bar is cut off
@@ -163,13 +248,78 @@ void TestStartScreen::shape()
     QVERIFY(!shape.contains(QPoint(605, 200))); // right frame cut off
     QVERIFY(!shape.contains(QPoint(300, 405))); // bottom cut off
     QVERIFY(shape.contains(QPoint(2, 215)));    // left frame stays along the straight side
+    QVERIFY(!shape.contains(QPoint(3, 32)));    // rounded corners
     QVERIFY(screen()->windowFlags() & Qt::FramelessWindowHint);
+    // What is outside the shape is not drawn on the screen.
+    QCOMPARE(screen()->windowHandle()->mask(), shape);
+}
+
+void TestStartScreen::closingEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("output");
+    // The event loop ends and main() returns.
+    QTest::newRow("Alt+F4") << "alt-f4" << QByteArray("shown\nevent loop ended\n");
+    QTest::newRow("the window's close") << "close" << QByteArray("shown\nevent loop ended\n");
+    // The process ends at once, inside the click.
+    QTest::newRow("Жабу") << "button" << QByteArray("shown\n");
+}
+
+void TestStartScreen::closingEndsTheProgram()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, output);
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(closeOption), how});
+    QVERIFY(program.waitForStarted());
+    const bool ended = program.waitForFinished(60000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QCOMPARE(program.readAllStandardOutput(), output);
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+// The shell as its main() runs it, closed the way the argument names.
+static int closeStartScreenAsChild(int argc, char **argv, const QString &how)
+{
+    shell::prepareProcess();
+    common::Application app(argc, argv, common::Application::Look::Themed);
+    shell::Book book(QCoreApplication::applicationDirPath());
+    StartScreen *screen = book.startScreen();
+    screen->show();
+    screen->activateWindow();
+    if (!QTest::qWaitForWindowActive(screen))
+        return 3;
+    std::printf("shown\n");
+    std::fflush(stdout);
+    QTimer::singleShot(0, screen, [screen, how] {
+        if (how == u"alt-f4")
+            QTest::keyClick(screen, Qt::Key_F4, Qt::AltModifier);
+        else if (how == u"close")
+            screen->close();
+        else
+            QTest::mouseClick(control<QWidget>(screen, "TntSpeedButton1"), Qt::LeftButton);
+    });
+    // Never reached by "Жабу"; a close that leaves the program running is
+    // caught by the test's time limit.
+    QTimer::singleShot(30000, &app, [] { std::_Exit(4); });
+    const int result = app.exec();
+    std::printf("event loop ended\n");
+    std::fflush(stdout);
+    return result;
 }
 
 int main(int argc, char **argv)
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (argc == 3 && std::strcmp(argv[1], closeOption) == 0)
+        return closeStartScreenAsChild(argc, argv, QString::fromLatin1(argv[2]));
+    shell::prepareProcess();
     common::Application app(argc, argv, common::Application::Look::Themed);
     TestStartScreen test;
     return QTest::qExec(&test, argc, argv);

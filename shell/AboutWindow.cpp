@@ -1,8 +1,7 @@
-#include "Unit2.h"
+#include "shell/AboutWindow.h"
 
-#include "Book.h"
-#include "Unit3.h"
 #include "common/ClickableLabel.h"
+#include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Shape.h"
 #include "common/Window.h"
@@ -21,19 +20,6 @@ using common::pixelFont;
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
 const QMargins Frame = common::nominalFrame(common::Border::Sizeable);
 constexpr QRgb Background = common::rgbFromColourValue(10930928);
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, QPoint place, const QFont &font,
-              const QString &colour = {})
-{
-    auto *created = new QLabel(caption, parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setFont(font);
-    if (!colour.isEmpty())
-        created->setStyleSheet(QStringLiteral("color: %1").arg(colour));
-    created->move(place);
-    created->adjustSize();
-    return created;
-}
 
 QPlainTextEdit *memo(QWidget *parent, const char *name, QRect place, const QFont &font, const QStringList &lines)
 {
@@ -59,7 +45,7 @@ QRect aboutGeometry(QSize screen)
     return QRect(screen.width() / 2 - 405, 150, 810, screen.height() / 2 + 300);
 }
 
-TForm2::TForm2(Windows &windows, QWidget *parent) : QWidget(parent, Qt::Window), m_windows(windows)
+AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString(65, u' ') + QStringLiteral("Программа  туралы"));
@@ -68,20 +54,20 @@ TForm2::TForm2(Windows &windows, QWidget *parent) : QWidget(parent, Qt::Window),
     m_client = new QWidget(this);
     m_client->move(Frame.left(), Frame.top());
 
-    TntLabel4 = label(m_client, "TntLabel4", QStringLiteral("  Бағдарлама туралы  "), {265, 47},
-                      pixelFont(TimesNewRoman, 19, common::Bold | common::Italic), QStringLiteral("black"));
-    TntLabel10 = label(m_client, "TntLabel10", QStringLiteral("  Ондаскор "), {140, 81},
-                       pixelFont(TimesNewRoman, 19, common::Bold), QStringLiteral("blue"));
+    using common::makeLabel;
+    TntLabel4 = makeLabel(m_client, QStringLiteral("TntLabel4"), QStringLiteral("  Бағдарлама туралы  "), {265, 47},
+                          {.font = pixelFont(TimesNewRoman, 19, common::Bold | common::Italic), .colour = Qt::black});
+    TntLabel10 = makeLabel(m_client, QStringLiteral("TntLabel10"), QStringLiteral("  Ондаскор "), {140, 81},
+                           {.font = pixelFont(TimesNewRoman, 19, common::Bold), .colour = Qt::blue});
     TntLabel10->setFixedWidth(482);
-    TntLabel10->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    TntLabel11 = label(m_client, "TntLabel11", QStringLiteral("    Элетронды оку құралы   "), {275, 109},
-                       pixelFont(TimesNewRoman, 16, common::Bold));
+    TntLabel11 = makeLabel(m_client, QStringLiteral("TntLabel11"), QStringLiteral("    Элетронды оку құралы   "),
+                           {275, 109}, {.font = pixelFont(TimesNewRoman, 16, common::Bold), .colour = {}});
     TntMemo4 = memo(m_client, "TntMemo4", QRect(223, 138, 293, 39),
                     pixelFont(TimesNewRoman, 16, common::Bold | common::Italic),
                     {QStringLiteral("Педагогикалық университеті,"), QStringLiteral("информатика факультеті"),
                      QString()});
-    TntLabel2 = label(m_client, "TntLabel2", QStringLiteral("  Авторлар ұжымы  "), {231, 192},
-                      pixelFont(QStringLiteral("Arial"), 19, common::Bold), QStringLiteral("navy"));
+    TntLabel2 = makeLabel(m_client, QStringLiteral("TntLabel2"), QStringLiteral("  Авторлар ұжымы  "), {231, 192},
+                          {.font = pixelFont(QStringLiteral("Arial"), 19, common::Bold), .colour = QColor(0, 0, 128)});
     TntMemo2 = memo(m_client, "TntMemo2", QRect(236, 219, 259, 43), pixelFont(TimesNewRoman, 16, common::Bold),
                     {QStringLiteral("Информатика кафедрасының"), QStringLiteral("оқытушылары"), QString(5, u' ')});
 
@@ -90,7 +76,6 @@ TForm2::TForm2(Windows &windows, QWidget *parent) : QWidget(parent, Qt::Window),
     TntLabel7->setText(QStringLiteral("  К ө м е к  "));
     TntLabel7->setFont(pixelFont(TimesNewRoman, 19, common::Bold));
     TntLabel7->setStyleSheet(QStringLiteral("color: maroon"));
-    TntLabel7->setAccessibleName(QStringLiteral("Көмек"));
     TntLabel7->move(278, 283);
     TntLabel7->adjustSize();
 
@@ -103,15 +88,15 @@ TForm2::TForm2(Windows &windows, QWidget *parent) : QWidget(parent, Qt::Window),
 
     setTabOrder(TntMemo2, TntMemo4);
 
-    connect(TntLabel7, &common::ClickableLabel::clicked, this, &TForm2::TntLabel7Click);
-    connect(TntSpeedButton1, &QToolButton::clicked, this, &TForm2::TntSpeedButton1Click);
+    connect(TntLabel7, &common::ClickableLabel::clicked, this, &AboutWindow::TntLabel7Click);
+    connect(TntSpeedButton1, &QToolButton::clicked, this, &AboutWindow::TntSpeedButton1Click);
 
     common::guarded([this] { FormCreate(); });
 }
 
-TForm2::~TForm2() = default;
+AboutWindow::~AboutWindow() = default;
 
-void TForm2::FormCreate()
+void AboutWindow::FormCreate()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect place = aboutGeometry(screen ? screen->size() : QSize(800, 600));
@@ -121,23 +106,23 @@ void TForm2::FormCreate()
     common::shapeWindow(this, common::ellipseRegion(20, 29, 790, 450));
 }
 
-void TForm2::TntLabel7Click()
+void AboutWindow::TntLabel7Click()
 {
-    common::showModal(m_windows.Form3);
+    Q_EMIT helpRequested();
 }
 
-void TForm2::TntSpeedButton1Click()
+void AboutWindow::TntSpeedButton1Click()
 {
     close();
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void AboutWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     TntMemo2->setFocus();
 }
 
-void TForm2::paintEvent(QPaintEvent *)
+void AboutWindow::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), QColor(Background));
 }

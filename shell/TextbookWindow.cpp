@@ -1,17 +1,14 @@
-#include "Unit1.h"
+#include "shell/TextbookWindow.h"
 
-#include "Book.h"
-#include "Catalogue.h"
-#include "SvgPicture.h"
-#include "HtmlView.h"
-#include "Launcher.h"
-#include "Unit2.h"
-#include "Unit5.h"
 #include "common/ClickableLabel.h"
+#include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Process.h"
 #include "common/Shape.h"
 #include "common/Window.h"
+#include "shell/HtmlView.h"
+#include "shell/Launcher.h"
+#include "shell/SvgPicture.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -35,18 +32,10 @@ const QMargins Frame = common::nominalFrame(common::Border::Dialog);
 
 // The caption: a generic boarding school for gifted children, after 35 blanks.
 const QString Caption = QString(35, u' ') + QStringLiteral("ДАРЫНДЫ БАЛАЛАРҒА АРНАЛҒАН МАМАНДАНДЫРЫЛҒАН МЕКТЕП-ИНТЕРНАТ");
-
-QPushButton *pageButton(QWidget *parent, const char *name, const QString &caption, QRect place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setFont(pixelFont(TimesNewRoman, 15));
-    return button;
-}
 } // namespace
 
-TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(windows)
+TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
+    : QWidget(parent), m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption);
@@ -68,25 +57,14 @@ TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     white.setColor(QPalette::Window, Qt::white);
     m_client->setPalette(white);
 
-    TntLabel1 = new QLabel(QStringLiteral("  Ондаскор "), m_client);
-    TntLabel1->setObjectName(QStringLiteral("TntLabel1"));
-    TntLabel1->setFont(pixelFont(TimesNewRoman, 24, common::Bold));
-    TntLabel1->move(110, 5);
-    TntLabel1->adjustSize();
-
-    TntLabel2 = new QLabel(QStringLiteral("  Ондаскор  "), m_client);
-    TntLabel2->setObjectName(QStringLiteral("TntLabel2"));
-    TntLabel2->setFont(pixelFont(TimesNewRoman, 24, common::Bold));
-    TntLabel2->setStyleSheet(QStringLiteral("color: blue"));
-    TntLabel2->move(112, 4);
-    TntLabel2->adjustSize();
-
-    TntLabel3 = new QLabel(QStringLiteral(" М а з м ұ н ы"), m_client);
-    TntLabel3->setObjectName(QStringLiteral("TntLabel3"));
-    TntLabel3->setFont(pixelFont(TimesNewRoman, 16));
-    TntLabel3->setStyleSheet(QStringLiteral("color: navy"));
-    TntLabel3->move(63, 46);
-    TntLabel3->adjustSize();
+    // Two copies of the title, a pixel or two apart: a dark shadow under blue.
+    const QFont titleFont = pixelFont(TimesNewRoman, 24, common::Bold);
+    TntLabel1 = common::makeLabel(m_client, QStringLiteral("TntLabel1"), QStringLiteral("  Ондаскор "), {110, 5},
+                                  {.font = titleFont, .colour = {}});
+    TntLabel2 = common::makeLabel(m_client, QStringLiteral("TntLabel2"), QStringLiteral("  Ондаскор  "), {112, 4},
+                                  {.font = titleFont, .colour = Qt::blue});
+    TntLabel3 = common::makeLabel(m_client, QStringLiteral("TntLabel3"), QStringLiteral(" М а з м ұ н ы"), {63, 46},
+                                  {.font = pixelFont(TimesNewRoman, 16), .colour = QColor(0, 0, 128)});
 
     Image1 = new common::ClickableLabel(m_client);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -148,15 +126,19 @@ TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(241, 66, 548, 444);
 
-    Button2 = new QPushButton(QStringLiteral(" Бейне сабақ "), m_client);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(242, 41, 94, 23);
-    TntButton1 = pageButton(m_client, "TntButton1", QStringLiteral("Теория"), QRect(344, 43, 69, 20));
-    TntButton2 = pageButton(m_client, "TntButton2", QStringLiteral("Практика"), QRect(424, 43, 77, 20));
-    Button1 = pageButton(m_client, "Button1", QStringLiteral("Мысалы"), QRect(512, 43, 63, 20));
+    const auto button = [this](const char *name, const QString &caption, QRect place) {
+        auto *created = new QPushButton(caption, m_client);
+        created->setObjectName(QString::fromLatin1(name));
+        created->setGeometry(place);
+        return created;
+    };
+    Button2 = button("Button2", QStringLiteral(" Бейне сабақ "), QRect(242, 41, 94, 23));
+    TntButton1 = button("TntButton1", QStringLiteral("Теория"), QRect(344, 43, 69, 20));
+    TntButton2 = button("TntButton2", QStringLiteral("Практика"), QRect(424, 43, 77, 20));
+    Button1 = button("Button1", QStringLiteral("Мысалы"), QRect(512, 43, 63, 20));
     Button1->setFont(pixelFont(TimesNewRoman, 11));
-    TntButton3 = pageButton(m_client, "TntButton3", QStringLiteral("Бақылау "), QRect(589, 43, 66, 20));
-    TntButton4 = pageButton(m_client, "TntButton4", QStringLiteral("Тапсырмалар"), QRect(664, 43, 98, 20));
+    TntButton3 = button("TntButton3", QStringLiteral("Бақылау "), QRect(589, 43, 66, 20));
+    TntButton4 = button("TntButton4", QStringLiteral("Тапсырмалар"), QRect(664, 43, 98, 20));
 
     StatusBar1 = new QStatusBar(m_client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -174,25 +156,25 @@ TForm1::TForm1(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
 
     // Opening and closing branches changes the rows under the pointer; done
     // while the tree still handles the click, it would select another row.
-    connect(TntTreeView1, &QTreeWidget::currentItemChanged, this, &TForm1::expandOnly, Qt::QueuedConnection);
-    connect(TntTreeView1, &QTreeWidget::currentItemChanged, this, &TForm1::TntTreeView1Change);
-    connect(TntButton1, &QPushButton::clicked, this, &TForm1::TntButton1Click);
-    connect(TntButton2, &QPushButton::clicked, this, &TForm1::TntButton2Click);
-    connect(TntButton3, &QPushButton::clicked, this, &TForm1::TntButton3Click);
-    connect(TntButton4, &QPushButton::clicked, this, &TForm1::TntButton4Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(Image1, &common::ClickableLabel::clicked, this, &TForm1::Image1Click);
-    connect(Image2, &common::ClickableLabel::clicked, this, &TForm1::Image2Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(TntTreeView1, &QTreeWidget::currentItemChanged, this, &TextbookWindow::expandOnly, Qt::QueuedConnection);
+    connect(TntTreeView1, &QTreeWidget::currentItemChanged, this, common::handler(this, &TextbookWindow::TntTreeView1Change));
+    connect(TntButton1, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::TntButton1Click));
+    connect(TntButton2, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::TntButton2Click));
+    connect(TntButton3, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::TntButton3Click));
+    connect(TntButton4, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::TntButton4Click));
+    connect(Button1, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::Button1Click));
+    connect(SpeedButton1, &QToolButton::clicked, this, common::handler(this, &TextbookWindow::SpeedButton1Click));
+    connect(Image1, &common::ClickableLabel::clicked, this, common::handler(this, &TextbookWindow::Image1Click));
+    connect(Image2, &common::ClickableLabel::clicked, this, &TextbookWindow::Image2Click);
+    connect(Button2, &QPushButton::clicked, this, &TextbookWindow::Button2Click);
 
     common::centreOnFirstShow(this);
     common::guarded([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TextbookWindow::~TextbookWindow() = default;
 
-void TForm1::buildTree()
+void TextbookWindow::buildTree()
 {
     // Nodes carry their topic number; their texts are placeholders until the
     // titles are copied in from the hidden title list.
@@ -206,7 +188,7 @@ void TForm1::buildTree()
     }
 }
 
-void TForm1::FormCreate()
+void TextbookWindow::FormCreate()
 {
     common::shapeWindow(this, common::roundRectRegion(0, 25, 800, 550, 50, 50)
                                   .united(common::roundRectRegion(50, 0, 750, 80, 50, 50)));
@@ -217,7 +199,7 @@ void TForm1::FormCreate()
         (*it)->setText(0, titles.at(i));
 }
 
-void TForm1::expandOnly(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+void TextbookWindow::expandOnly(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
     const auto branchOf = [](QTreeWidgetItem *node) {
         while (node && node->parent())
@@ -230,83 +212,79 @@ void TForm1::expandOnly(QTreeWidgetItem *current, QTreeWidgetItem *previous)
         current->setExpanded(true);
 }
 
-void TForm1::TntTreeView1Change(QTreeWidgetItem *)
+void TextbookWindow::TntTreeView1Change(QTreeWidgetItem *)
 {
     // The stored number of the tree's selected node decides, not the node
     // the change was reported for.
     if (QTreeWidgetItem *selected = TntTreeView1->currentItem()) {
         const int topic = selected->data(0, TopicRole).toInt();
-        if (const auto page = entry(topic, Action::Tree)) {
-            WebBrowser1->navigate(pagePath(m_windows.programFolder, *page));
+        if (openPage(topic, Action::Tree))
             CurrentTopic = topic;
-        }
     }
     Button1->hide();
 }
 
-void TForm1::openPage(int action)
+bool TextbookWindow::openPage(int topic, Action action)
 {
-    if (const auto page = entry(CurrentTopic, Action(action)))
-        WebBrowser1->navigate(pagePath(m_windows.programFolder, *page));
+    const auto page = entry(topic, action);
+    if (page)
+        WebBrowser1->navigate(pagePath(m_programFolder, *page));
+    return page.has_value();
 }
 
-void TForm1::TntButton1Click()
+void TextbookWindow::TntButton1Click()
 {
-    openPage(int(Action::Theory));
+    openPage(CurrentTopic, Action::Theory);
 }
 
-void TForm1::TntButton2Click()
+void TextbookWindow::TntButton2Click()
 {
-    if (const auto page = entry(CurrentTopic, Action::Practice)) {
-        WebBrowser1->navigate(pagePath(m_windows.programFolder, *page));
+    if (openPage(CurrentTopic, Action::Practice))
         Button1->show();
-    }
 }
 
-void TForm1::TntButton3Click()
+void TextbookWindow::TntButton3Click()
 {
-    openPage(int(Action::Control));
+    openPage(CurrentTopic, Action::Control);
 }
 
-void TForm1::TntButton4Click()
+void TextbookWindow::TntButton4Click()
 {
-    openPage(int(Action::Tasks));
+    openPage(CurrentTopic, Action::Tasks);
 }
 
-void TForm1::Button1Click()
+void TextbookWindow::Button1Click()
 {
     if (const auto example = entry(CurrentTopic, Action::Example))
         startProgram(examplePath(QDir::currentPath(), *example));
 }
 
-void TForm1::SpeedButton1Click()
+void TextbookWindow::SpeedButton1Click()
 {
     // The runner can only run a quiz it is given: the course quiz beside the shell.
-    const QString runner = findQuizRunner(m_windows.programFolder, QDir::currentPath(),
+    const QString runner = findQuizRunner(m_programFolder, QDir::currentPath(),
                                           QString::fromLocal8Bit(qgetenv("PATH")));
     startProgram(runner.isEmpty() ? QString::fromLatin1(QuizRunnerName) : runner,
-                 {QDir::toNativeSeparators(courseQuizPath(m_windows.programFolder))});
+                 {QDir::toNativeSeparators(courseQuizPath(m_programFolder))});
 }
 
-void TForm1::Image1Click()
+void TextbookWindow::Image1Click()
 {
     common::endProcessNow();
 }
 
-void TForm1::Image2Click()
+void TextbookWindow::Image2Click()
 {
-    common::showModal(m_windows.Form2);
+    Q_EMIT aboutRequested();
 }
 
-void TForm1::Button2Click()
+void TextbookWindow::Button2Click()
 {
-    m_windows.Form5->show();
-    m_windows.Form5->raise();
-    m_windows.Form5->activateWindow();
-    m_windows.Form5->WebBrowser1->navigate(videoPagePath(QDir::currentPath()));
+    // The path is built on each press, from the working folder of that moment.
+    Q_EMIT videoRequested(videoPagePath(QDir::currentPath()));
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void TextbookWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // On first activation the focus goes to the tree, which then selects its
@@ -319,7 +297,7 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::paintEvent(QPaintEvent *)
+void TextbookWindow::paintEvent(QPaintEvent *)
 {
     // The frame and the title bar; the shape leaves the middle of the title
     // bar visible as a tab at the top of the window.

@@ -1,16 +1,17 @@
-#include "Unit3.h"
+#include "shell/HelpWindow.h"
 
-#include "Catalogue.h"
-#include "HtmlView.h"
+#include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
+#include "shell/Catalogue.h"
+#include "shell/HtmlView.h"
 
 #include <QDir>
 #include <QLabel>
 
 namespace shell {
 
-TForm3::TForm3(Windows &, QWidget *parent) : QWidget(parent)
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QString(22, u' '));
@@ -21,12 +22,8 @@ TForm3::TForm3(Windows &, QWidget *parent) : QWidget(parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    TntLabel1 = new QLabel(QStringLiteral("  Қолданушыға  көмек  "), this);
-    TntLabel1->setObjectName(QStringLiteral("TntLabel1"));
-    TntLabel1->setFont(common::pixelFont(QStringLiteral("Tahoma"), 21));
-    TntLabel1->setStyleSheet(QStringLiteral("color: blue"));
-    TntLabel1->move(312, 1);
-    TntLabel1->adjustSize();
+    TntLabel1 = common::makeLabel(this, QStringLiteral("TntLabel1"), QStringLiteral("  Қолданушыға  көмек  "), {312, 1},
+                                  {.font = common::pixelFont(QStringLiteral("Tahoma"), 21), .colour = Qt::blue});
 
     WebBrowser1 = new HtmlView(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
@@ -36,9 +33,9 @@ TForm3::TForm3(Windows &, QWidget *parent) : QWidget(parent)
     common::guarded([this] { FormCreate(); });
 }
 
-TForm3::~TForm3() = default;
+HelpWindow::~HelpWindow() = default;
 
-void TForm3::FormCreate()
+void HelpWindow::FormCreate()
 {
     // Built once: later openings show whatever page the view shows by then.
     WebBrowser1->navigate(helpPagePath(QDir::currentPath()));

@@ -1,5 +1,5 @@
 // The About window: the textbook's title, the institution and the authors,
-// in an ellipse centred on the screen; its help label opens the user guide.
+// in an ellipse centred on the screen; its help label asks for the user guide.
 #pragma once
 
 #include <QRect>
@@ -16,19 +16,32 @@ class ClickableLabel;
 
 namespace shell {
 
-struct Windows;
-
 // The About window's place and outer size on a screen of the given size.
 QRect aboutGeometry(QSize screen);
 
-class TForm2 : public QWidget
+class AboutWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm2)
+    Q_DISABLE_COPY_MOVE(AboutWindow)
 
 public:
-    explicit TForm2(Windows &windows, QWidget *parent = nullptr);
-    ~TForm2() override;
+    explicit AboutWindow(QWidget *parent = nullptr);
+    ~AboutWindow() override;
+
+Q_SIGNALS:
+    // "  К ө м е к  ": the Help window, on top of this one.
+    void helpRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void TntLabel7Click();
+    void TntSpeedButton1Click();
+
+    QWidget *m_client;
 
     QLabel *TntLabel4;
     QLabel *TntLabel10;
@@ -38,19 +51,6 @@ public:
     QPlainTextEdit *TntMemo2;
     common::ClickableLabel *TntLabel7;
     QToolButton *TntSpeedButton1;
-
-public Q_SLOTS:
-    void FormCreate();
-    void TntLabel7Click();
-    void TntSpeedButton1Click();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    Windows &m_windows;
-    QWidget *m_client;
 };
 
 } // namespace shell

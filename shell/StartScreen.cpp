@@ -1,11 +1,7 @@
-#include "Unit4.h"
+#include "shell/StartScreen.h"
 
-#include "Book.h"
-#include "HtmlView.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "common/ClickableLabel.h"
+#include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Process.h"
 #include "common/Shape.h"
@@ -25,16 +21,6 @@ using common::pixelFont;
 const QMargins Frame = common::nominalFrame(common::Border::Sizeable);
 constexpr QSize OuterSize(610, 480);
 
-QLabel *titleLine(QWidget *parent, const char *name, const QString &caption, QPoint place)
-{
-    auto *line = new QLabel(caption, parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFont(pixelFont(QStringLiteral("Arial"), 32, common::Bold | common::Italic));
-    line->move(place);
-    line->adjustSize();
-    return line;
-}
-
 common::ClickableLabel *link(QWidget *parent, const char *name, const QString &caption, QPoint place)
 {
     auto *created = new common::ClickableLabel(parent);
@@ -43,7 +29,6 @@ common::ClickableLabel *link(QWidget *parent, const char *name, const QString &c
     created->setFont(pixelFont(QStringLiteral("Tahoma"), 19, common::Bold | common::Italic));
     // Opaque: a white box over the picture.
     created->setStyleSheet(QStringLiteral("color: maroon; background: white"));
-    created->setAccessibleName(caption.trimmed());
     created->move(place);
     created->adjustSize();
     return created;
@@ -64,7 +49,7 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &capti
 }
 } // namespace
 
-TForm4::TForm4(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(windows)
+StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form4"));
     // The task bar shows the application's title for this window.
@@ -83,13 +68,15 @@ TForm4::TForm4(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     Image3->setScaledContents(true);
     Image3->setPixmap(QPixmap(QStringLiteral(":/shell/startscreen.jpg")));
 
-    TntLabel4 = titleLine(m_client, "TntLabel4", QStringLiteral("  Ондас  "), {76, 46});
-    TntLabel3 = titleLine(m_client, "TntLabel3", QStringLiteral("  кор  "), {105, 99});
-    TntLabel5 = new QLabel(QStringLiteral("Электронды оқу құралы "), m_client);
-    TntLabel5->setObjectName(QStringLiteral("TntLabel5"));
-    TntLabel5->setFont(pixelFont(QStringLiteral("Times New Roman"), 16, common::Bold));
-    TntLabel5->move(193, 158);
-    TntLabel5->adjustSize();
+    using common::makeLabel;
+    const QFont titleFont = pixelFont(QStringLiteral("Arial"), 32, common::Bold | common::Italic);
+    TntLabel4 = makeLabel(m_client, QStringLiteral("TntLabel4"), QStringLiteral("  Ондас  "), {76, 46},
+                          {.font = titleFont, .colour = {}});
+    TntLabel3 = makeLabel(m_client, QStringLiteral("TntLabel3"), QStringLiteral("  кор  "), {105, 99},
+                          {.font = titleFont, .colour = {}});
+    const QFont captionFont = pixelFont(QStringLiteral("Times New Roman"), 16, common::Bold);
+    TntLabel5 = makeLabel(m_client, QStringLiteral("TntLabel5"), QStringLiteral("Электронды оқу құралы "), {193, 158},
+                          {.font = captionFont, .colour = {}});
 
     Label2 = link(m_client, "Label2", QStringLiteral("Авторы "), {169, 261});
     Label2->setCursor(Qt::PointingHandCursor);
@@ -100,11 +87,8 @@ TForm4::TForm4(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     TntSpeedButton1 = speedButton(m_client, "TntSpeedButton1", QStringLiteral("Жабу"), QRect(513, 304, 63, 22),
                                   QStringLiteral("maroon"));
 
-    TntLabel6 = new QLabel(QStringLiteral("Алматы, 2017"), m_client);
-    TntLabel6->setObjectName(QStringLiteral("TntLabel6"));
-    TntLabel6->setFont(pixelFont(QStringLiteral("Times New Roman"), 16, common::Bold));
-    TntLabel6->move(280, 336);
-    TntLabel6->adjustSize();
+    TntLabel6 = makeLabel(m_client, QStringLiteral("TntLabel6"), QStringLiteral("Алматы, 2017"), {280, 336},
+                          {.font = captionFont, .colour = {}});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -115,12 +99,12 @@ TForm4::TForm4(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     Timer2->setInterval(15);
     Timer2->setTimerType(Qt::PreciseTimer);
 
-    connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm4::Timer2Timer);
-    connect(TntSpeedButton2, &QToolButton::clicked, this, &TForm4::TntSpeedButton2Click);
-    connect(TntSpeedButton1, &QToolButton::clicked, this, &TForm4::TntSpeedButton1Click);
-    connect(Label2, &common::ClickableLabel::clicked, this, &TForm4::Label1Click);
-    connect(TntLabel1, &common::ClickableLabel::clicked, this, &TForm4::TntLabel1Click);
+    connect(Timer1, &QTimer::timeout, this, &StartScreen::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &StartScreen::Timer2Timer);
+    connect(TntSpeedButton2, &QToolButton::clicked, this, &StartScreen::TntSpeedButton2Click);
+    connect(TntSpeedButton1, &QToolButton::clicked, this, common::handler(this, &StartScreen::TntSpeedButton1Click));
+    connect(Label2, &common::ClickableLabel::clicked, this, &StartScreen::Label1Click);
+    connect(TntLabel1, &common::ClickableLabel::clicked, this, &StartScreen::TntLabel1Click);
 
     setTitleColour(Qt::blue);
     common::centreOnFirstShow(this);
@@ -129,9 +113,9 @@ TForm4::TForm4(Windows &windows, QWidget *parent) : QWidget(parent), m_windows(w
     Timer2->start();
 }
 
-TForm4::~TForm4() = default;
+StartScreen::~StartScreen() = default;
 
-void TForm4::FormCreate()
+void StartScreen::FormCreate()
 {
     setFixedSize(OuterSize);
     m_client->setGeometry(QRect(QPoint(Frame.left(), Frame.top()), OuterSize.shrunkBy(Frame)));
@@ -139,7 +123,7 @@ void TForm4::FormCreate()
     BlinkCounter = 0;
 }
 
-void TForm4::Timer1Timer()
+void StartScreen::Timer1Timer()
 {
     AlphaBlendValue = quint8(AlphaBlendValue + 10);
     if (AlphaBlendValue >= 240) {
@@ -149,7 +133,7 @@ void TForm4::Timer1Timer()
     setWindowOpacity(AlphaBlendValue / 255.0);
 }
 
-void TForm4::Timer2Timer()
+void StartScreen::Timer2Timer()
 {
     ++BlinkCounter;
     setTitleColour(BlinkCounter >= 15 ? Qt::red : Qt::blue);
@@ -157,41 +141,40 @@ void TForm4::Timer2Timer()
         BlinkCounter = 0;
 }
 
-void TForm4::setTitleColour(const QColor &colour)
+void StartScreen::setTitleColour(const QColor &colour)
 {
     // Restyle only on a change: the timer ticks every 15 ms.
     if (colour == m_titleColour)
         return;
     m_titleColour = colour;
-    const QString style = QStringLiteral("color: %1").arg(colour.name());
-    TntLabel4->setStyleSheet(style);
-    TntLabel3->setStyleSheet(style);
+    for (QLabel *line : {TntLabel4, TntLabel3}) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        line->setPalette(palette);
+    }
 }
 
-void TForm4::TntSpeedButton2Click()
+void StartScreen::TntSpeedButton2Click()
 {
-    HtmlView::prepareAll();
-    common::showModal(m_windows.Form1);
+    Q_EMIT textbookRequested();
 }
 
-void TForm4::TntSpeedButton1Click()
+void StartScreen::TntSpeedButton1Click()
 {
     common::endProcessNow();
 }
 
-void TForm4::Label1Click()
+void StartScreen::Label1Click()
 {
-    HtmlView::prepareAll();
-    common::showModal(m_windows.Form2);
+    Q_EMIT aboutRequested();
 }
 
-void TForm4::TntLabel1Click()
+void StartScreen::TntLabel1Click()
 {
-    HtmlView::prepareAll();
-    common::showModal(m_windows.Form3);
+    Q_EMIT helpRequested();
 }
 
-void TForm4::paintEvent(QPaintEvent *)
+void StartScreen::paintEvent(QPaintEvent *)
 {
     // The left frame stays visible along the straight part of the shape.
     QPainter(this).fillRect(rect(), palette().color(QPalette::Button));
@@ -201,7 +184,7 @@ void TForm4::paintEvent(QPaintEvent *)
     }
 }
 
-void TForm4::closeEvent(QCloseEvent *event)
+void StartScreen::closeEvent(QCloseEvent *event)
 {
     // Closing the start screen ends the program, whatever else is open.
     event->accept();

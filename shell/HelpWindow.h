@@ -8,22 +8,21 @@ class QLabel;
 namespace shell {
 
 class HtmlView;
-struct Windows;
 
-class TForm3 : public QWidget
+class HelpWindow : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm3)
+    Q_DISABLE_COPY_MOVE(HelpWindow)
 
 public:
-    explicit TForm3(Windows &windows, QWidget *parent = nullptr);
-    ~TForm3() override;
+    explicit HelpWindow(QWidget *parent = nullptr);
+    ~HelpWindow() override;
+
+private:
+    void FormCreate();
 
     QLabel *TntLabel1;
     HtmlView *WebBrowser1;
-
-public Q_SLOTS:
-    void FormCreate();
 };
 
 } // namespace shell
