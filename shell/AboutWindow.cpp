@@ -61,7 +61,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                            {.font = pixelFont(TimesNewRoman, 19, common::Bold), .colour = Qt::blue});
     TntLabel10->setFixedWidth(482);
     TntLabel11 = makeLabel(m_client, QStringLiteral("TntLabel11"), QStringLiteral("    Элетронды оку құралы   "),
-                           {275, 109}, {.font = pixelFont(TimesNewRoman, 16, common::Bold), .colour = {}});
+                           {275, 109}, {.font = pixelFont(TimesNewRoman, 16, common::Bold)});
     TntMemo4 = memo(m_client, "TntMemo4", QRect(223, 138, 293, 39),
                     pixelFont(TimesNewRoman, 16, common::Bold | common::Italic),
                     {QStringLiteral("Педагогикалық университеті,"), QStringLiteral("информатика факультеті"),

@@ -71,12 +71,12 @@ StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
     using common::makeLabel;
     const QFont titleFont = pixelFont(QStringLiteral("Arial"), 32, common::Bold | common::Italic);
     TntLabel4 = makeLabel(m_client, QStringLiteral("TntLabel4"), QStringLiteral("  Ондас  "), {76, 46},
-                          {.font = titleFont, .colour = {}});
+                          {.font = titleFont});
     TntLabel3 = makeLabel(m_client, QStringLiteral("TntLabel3"), QStringLiteral("  кор  "), {105, 99},
-                          {.font = titleFont, .colour = {}});
+                          {.font = titleFont});
     const QFont captionFont = pixelFont(QStringLiteral("Times New Roman"), 16, common::Bold);
     TntLabel5 = makeLabel(m_client, QStringLiteral("TntLabel5"), QStringLiteral("Электронды оқу құралы "), {193, 158},
-                          {.font = captionFont, .colour = {}});
+                          {.font = captionFont});
 
     Label2 = link(m_client, "Label2", QStringLiteral("Авторы "), {169, 261});
     Label2->setCursor(Qt::PointingHandCursor);
@@ -88,7 +88,7 @@ StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
                                   QStringLiteral("maroon"));
 
     TntLabel6 = makeLabel(m_client, QStringLiteral("TntLabel6"), QStringLiteral("Алматы, 2017"), {280, 336},
-                          {.font = captionFont, .colour = {}});
+                          {.font = captionFont});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -60,7 +60,7 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     // Two copies of the title, a pixel or two apart: a dark shadow under blue.
     const QFont titleFont = pixelFont(TimesNewRoman, 24, common::Bold);
     TntLabel1 = common::makeLabel(m_client, QStringLiteral("TntLabel1"), QStringLiteral("  Ондаскор "), {110, 5},
-                                  {.font = titleFont, .colour = {}});
+                                  {.font = titleFont});
     TntLabel2 = common::makeLabel(m_client, QStringLiteral("TntLabel2"), QStringLiteral("  Ондаскор  "), {112, 4},
                                   {.font = titleFont, .colour = Qt::blue});
     TntLabel3 = common::makeLabel(m_client, QStringLiteral("TntLabel3"), QStringLiteral(" М а з м ұ н ы"), {63, 46},

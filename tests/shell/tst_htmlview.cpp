@@ -5,6 +5,8 @@
 #include "shell/Book.h"
 #include "shell/HtmlView.h"
 
+#include <QAccessible>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -16,6 +18,18 @@
 
 using shell::HtmlView;
 
+// Stands in for the system's browser.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> links;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { links << url; }
+};
+
 class TestHtmlView : public QObject
 {
     Q_OBJECT
@@ -25,6 +39,7 @@ private Q_SLOTS:
     void loadsLocalPageAsUtf8();
     void missingPageShowsErrorPage();
     void backForwardAndZoomKeys();
+    void pageReachesScreenReader();
 
 private:
     QString page(const QString &name, const QString &title, const QString &body = {});
@@ -95,7 +110,9 @@ void TestHtmlView::backForwardAndZoomKeys()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QSignalSpy loaded(&view, &HtmlView::loadFinished);
-    view.navigate(page("one.htm", "one", "<a id='web' href='https://example.org/'>web</a>"));
+    view.navigate(page("one.htm", "one",
+                       "<a id='web' href='https://example.org/textbook'"
+                       " style='position:absolute;left:0;top:0;width:200px;height:100px;display:block'>web</a>"));
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
     view.navigate(page("two.htm", "two"));
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 30000);
@@ -113,13 +130,63 @@ void TestHtmlView::backForwardAndZoomKeys()
     QTest::keyClick(view.view()->focusProxy(), Qt::Key_Minus, Qt::ControlModifier);
     QVERIFY(view.zoomFactor() < 1.0);
 
-    // A web link is not followed inside the textbook.
+    // A web link goes to the system's browser and is not followed inside
+    // the textbook.
     QTest::keyClick(view.view()->focusProxy(), Qt::Key_Left, Qt::AltModifier);
     QTRY_COMPARE_WITH_TIMEOUT(view.view()->title(), QStringLiteral("one"), 10000);
     const QUrl before = view.view()->url();
-    runJs(view, QStringLiteral("document.getElementById('web').click(); 'clicked'"));
-    QTest::qWait(0);
+    LinkCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    // The engine reports a start even for a navigation it then refuses; what
+    // must not happen is a new page in the view: no new address, no history.
+    QSignalSpy moved(view.view()->page(), &QWebEnginePage::urlChanged);
+    const int history = view.view()->history()->count();
+    QTest::mouseClick(view.view()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(browser.links, QList<QUrl>{QUrl(QStringLiteral("https://example.org/textbook"))}, 10000);
+    // A round trip through the page: a navigation the click started is known by now.
+    QCOMPARE(runJs(view, QStringLiteral("document.title")), QStringLiteral("one"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(moved.size(), 0);
     QCOMPARE(view.view()->url(), before);
+    QCOMPARE(view.view()->history()->count(), history);
+}
+
+namespace {
+// Every node under the interface, as "role: name", depth first.
+void collectNodes(QAccessibleInterface *node, QStringList &nodes, int depth = 0)
+{
+    if (!node || !node->isValid() || depth > 40)
+        return;
+    nodes << QStringLiteral("%1: %2").arg(int(node->role())).arg(node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNodes(node->child(i), nodes, depth + 1);
+}
+} // namespace
+
+void TestHtmlView::pageReachesScreenReader()
+{
+    // A screen reader's presence turns Qt's accessibility on; the page's
+    // structure must then reach it through the view's accessible interface.
+    QAccessible::setActive(true);
+    HtmlView view;
+    view.resize(548, 444);
+    QSignalSpy loaded(&view, &HtmlView::loadFinished);
+    view.navigate(page("read.htm", "read",
+                       QStringLiteral("<h1>Кіріспе</h1><p>Delphi ортасы туралы бірінші абзац.</p>")));
+    view.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    QStringList nodes;
+    const auto heading = QStringLiteral("%1: Кіріспе").arg(int(QAccessible::Heading));
+    const auto paragraph = QStringLiteral("%1: Delphi ортасы туралы бірінші абзац.").arg(int(QAccessible::StaticText));
+    const bool found = QTest::qWaitFor(
+        [&] {
+            nodes.clear();
+            collectNodes(QAccessible::queryAccessibleInterface(&view), nodes);
+            return nodes.contains(heading) && nodes.contains(paragraph);
+        },
+        20000);
+    QAccessible::setActive(false);
+    QVERIFY2(found, qPrintable(nodes.join(u'\n')));
 }
 
 int main(int argc, char **argv)
