@@ -67,6 +67,7 @@ StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
     Image3->setGeometry(-2, 0, 595, 369);
     Image3->setScaledContents(true);
     Image3->setPixmap(QPixmap(QStringLiteral(":/shell/startscreen.jpg")));
+    Image3->setAccessibleName(QStringLiteral("Ашық кітап пен Pascal бағдарламасы"));
 
     using common::makeLabel;
     const QFont titleFont = pixelFont(QStringLiteral("Arial"), 32, common::Bold | common::Italic);

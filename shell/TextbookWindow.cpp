@@ -1,5 +1,6 @@
 #include "shell/TextbookWindow.h"
 
+#include "common/Button.h"
 #include "common/ClickableLabel.h"
 #include "common/Label.h"
 #include "common/Messages.h"
@@ -126,19 +127,15 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(241, 66, 548, 444);
 
-    const auto button = [this](const char *name, const QString &caption, QRect place) {
-        auto *created = new QPushButton(caption, m_client);
-        created->setObjectName(QString::fromLatin1(name));
-        created->setGeometry(place);
-        return created;
-    };
-    Button2 = button("Button2", QStringLiteral(" Бейне сабақ "), QRect(242, 41, 94, 23));
-    TntButton1 = button("TntButton1", QStringLiteral("Теория"), QRect(344, 43, 69, 20));
-    TntButton2 = button("TntButton2", QStringLiteral("Практика"), QRect(424, 43, 77, 20));
-    Button1 = button("Button1", QStringLiteral("Мысалы"), QRect(512, 43, 63, 20));
+    using common::makeButton;
+    Button2 = makeButton(m_client, QStringLiteral("Button2"), QStringLiteral(" Бейне сабақ "), QRect(242, 41, 94, 23));
+    TntButton1 = makeButton(m_client, QStringLiteral("TntButton1"), QStringLiteral("Теория"), QRect(344, 43, 69, 20));
+    TntButton2 = makeButton(m_client, QStringLiteral("TntButton2"), QStringLiteral("Практика"), QRect(424, 43, 77, 20));
+    Button1 = makeButton(m_client, QStringLiteral("Button1"), QStringLiteral("Мысалы"), QRect(512, 43, 63, 20));
     Button1->setFont(pixelFont(TimesNewRoman, 11));
-    TntButton3 = button("TntButton3", QStringLiteral("Бақылау "), QRect(589, 43, 66, 20));
-    TntButton4 = button("TntButton4", QStringLiteral("Тапсырмалар"), QRect(664, 43, 98, 20));
+    TntButton3 = makeButton(m_client, QStringLiteral("TntButton3"), QStringLiteral("Бақылау "), QRect(589, 43, 66, 20));
+    TntButton4 = makeButton(m_client, QStringLiteral("TntButton4"),
+                            QStringLiteral("Тапсырмалар"), QRect(664, 43, 98, 20));
 
     StatusBar1 = new QStatusBar(m_client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -137,15 +138,21 @@ void TestHtmlView::backForwardAndZoomKeys()
     const QUrl before = view.view()->url();
     LinkCatcher browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    const auto stopCatching = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
     // The engine reports a start even for a navigation it then refuses; what
     // must not happen is a new page in the view: no new address, no history.
     QSignalSpy moved(view.view()->page(), &QWebEnginePage::urlChanged);
     const int history = view.view()->history()->count();
-    QTest::mouseClick(view.view()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 20));
-    QTRY_COMPARE_WITH_TIMEOUT(browser.links, QList<QUrl>{QUrl(QStringLiteral("https://example.org/textbook"))}, 10000);
+    // A click before the page's first frame is drawn is lost: click again
+    // until the link has reached the browser.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTest::mouseClick(view.view()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 20));
+        if (QTest::qWaitFor([&] { return !browser.links.isEmpty(); }, 1000))
+            break;
+    }
+    QCOMPARE(browser.links, QList<QUrl>{QUrl(QStringLiteral("https://example.org/textbook"))});
     // A round trip through the page: a navigation the click started is known by now.
     QCOMPARE(runJs(view, QStringLiteral("document.title")), QStringLiteral("one"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(moved.size(), 0);
     QCOMPARE(view.view()->url(), before);
     QCOMPARE(view.view()->history()->count(), history);
