@@ -153,7 +153,8 @@ void TestHtmlView::backForwardAndZoomKeys()
     QCOMPARE(browser.links, QList<QUrl>{QUrl(QStringLiteral("https://example.org/textbook"))});
     // A round trip through the page: a navigation the click started is known by now.
     QCOMPARE(runJs(view, QStringLiteral("document.title")), QStringLiteral("one"));
-    QCOMPARE(moved.size(), 0);
+    for (const QList<QVariant> &change : moved)
+        QCOMPARE(change.at(0).toUrl(), before); // at most the way back to it settling
     QCOMPARE(view.view()->url(), before);
     QCOMPARE(view.view()->history()->count(), history);
 }
