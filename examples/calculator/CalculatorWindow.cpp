@@ -1,5 +1,6 @@
 #include "examples/calculator/CalculatorWindow.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -43,14 +44,6 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, QLabel *label, QRect plac
     label->setBuddy(edit);
     return edit;
 }
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
@@ -85,7 +78,8 @@ CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
     };
     int left = 44;
     for (const auto &row : operations) {
-        row.button = makeButton(this, row.name, QString::fromLatin1(row.caption), {left, 84, 40, 28});
+        row.button = common::makeButton(this, QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
+                                        {left, 84, 40, 28});
         row.button->setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 16));
         row.button->setAccessibleDescription(row.spoken);
         row.button->setEnabled(false);
@@ -99,13 +93,13 @@ CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
     result.font = common::pixelFont(QStringLiteral("MS Sans Serif"), 19, common::Bold);
     Label3 = common::makeLabel(this, QStringLiteral("Label3"), emptyResultText(), {16, 128}, result);
 
-    Button5 = makeButton(this, "Button5", QStringLiteral("&Тазалау"), {248, 16, 97, 25});
+    Button5 = common::makeButton(this, QStringLiteral("Button5"), QStringLiteral("&Тазалау"), {248, 16, 97, 25});
     connect(Button5, &QPushButton::clicked, this, common::handler(this, &CalculatorWindow::Button5Click));
     // Cancel = True: Esc anywhere in the window presses it.
     auto *cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(cancel, &QShortcut::activated, Button5, &QPushButton::click);
 
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Жабу"), {248, 48, 97, 25});
+    BitBtn1 = common::makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Жабу"), {248, 48, 97, 25});
     BitBtn1->setIcon(doorPicture());
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 

@@ -2,6 +2,7 @@
 
 #include "examples/guestbook/FigureShape.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -50,14 +51,6 @@ QPixmap bookPicture(QSize size)
     painter.drawLine(QPointF(40, 24), QPointF(40, 66)); // the spine
     return picture;
 }
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
 } // namespace
 
 GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
@@ -85,7 +78,7 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
     Edit1->setAccessibleName(Label1->text());
     Label1->setBuddy(Edit1);
 
-    Button1 = makeButton(this, "Button1", QStringLiteral("Қосу"), {232, 10, 75, 25});
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Қосу"), {232, 10, 75, 25});
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, common::handler(this, &GuestBookWindow::Button1Click));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -101,7 +94,7 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
     Memo1->setAccessibleName(QStringLiteral("Қонақтар"));
 
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), entryCountText(0), {12, 220});
-    Button2 = makeButton(this, "Button2", QStringLiteral("Тазалау"), {232, 214, 75, 25});
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Тазалау"), {232, 214, 75, 25});
     connect(Button2, &QPushButton::clicked, this, common::handler(this, &GuestBookWindow::Button2Click));
 
     Shape1 = new FigureShape(this);

@@ -2,6 +2,7 @@
 
 #include "examples/questionnaire/Answers.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -45,16 +46,12 @@ AnswersDialog::AnswersDialog(QWidget *parent) : QDialog(parent)
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Сыныбыңыз:"), {16, 52});
     Edit2 = makeEdit(this, "Edit2", Label2, {104, 48, 177, 21}, classLength);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(64, 96, 75, 25);
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("OK"), {64, 96, 75, 25});
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, common::handler(this, &AnswersDialog::Button1Click));
 
     // ModalResult = mrCancel and Cancel = True: the click and Esc both reject.
-    Button2 = new QPushButton(QStringLiteral("Болдырмау"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(161, 96, 75, 25);
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Болдырмау"), {161, 96, 75, 25});
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 

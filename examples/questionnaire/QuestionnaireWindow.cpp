@@ -3,6 +3,7 @@
 #include "examples/questionnaire/Answers.h"
 #include "examples/questionnaire/AnswersDialog.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -35,14 +36,10 @@ QuestionnaireWindow::QuestionnaireWindow(QWidget *parent) : QWidget(parent)
     Label1->setWordWrap(true);
     showAnswer(notYetFilledText());
 
-    Button1 = new QPushButton(QStringLiteral("Анкета толтыру"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(16, 124, 121, 25);
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Анкета толтыру"), {16, 124, 121, 25});
     connect(Button1, &QPushButton::clicked, this, common::handler(this, &QuestionnaireWindow::Button1Click));
 
-    Button2 = new QPushButton(QStringLiteral("Жабу"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(321, 124, 75, 25);
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Жабу"), {321, 124, 75, 25});
     connect(Button2, &QPushButton::clicked, this, common::handler(this, &QuestionnaireWindow::Button2Click));
 
     Button1->setFocus();
