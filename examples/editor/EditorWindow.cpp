@@ -130,7 +130,11 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(sta
     connect(pmPaste, &QAction::triggered, this, common::handler(this, &EditorWindow::pmPasteClick));
     // The buttons run the menu's handlers (OnClick chosen from the list).
     connect(ToolButton1, &QToolButton::clicked, this, common::handler(this, &EditorWindow::mnuNewClick));
-    connect(ToolButton2, &QToolButton::clicked, this, common::handler(this, &EditorWindow::mnuBoldClick));
+    // The button's state, not only its click: a screen reader toggles it.
+    connect(ToolButton2, &QToolButton::toggled, this, [this](bool down) {
+        if (down != Memo1->font().bold())
+            common::guarded([this] { mnuBoldClick(); });
+    });
     connect(ToolButton4, &QToolButton::clicked, this, common::handler(this, &EditorWindow::mnuExitClick));
     connect(Memo1, &QPlainTextEdit::textChanged, this, common::handler(this, &EditorWindow::Memo1Change));
     connect(Memo1, &QWidget::customContextMenuRequested, this,

@@ -6,6 +6,7 @@
 #include "WindowTesting.h"
 #include "examples/editor/EditorWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -165,6 +166,7 @@ void TestEditorWindow::bold_data()
     QTest::newRow("Ctrl+B") << "key";
     QTest::newRow("the menu item") << "menu";
     QTest::newRow("the tool bar's button") << "button";
+    QTest::newRow("a screen reader's toggle of the button") << "toggle";
 }
 
 void TestEditorWindow::bold()
@@ -178,8 +180,11 @@ void TestEditorWindow::bold()
             QTest::keyClick(memo, Qt::Key_B, Qt::ControlModifier);
         else if (how == u"menu")
             item->trigger();
-        else
+        else if (how == u"button")
             QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                QAccessibleActionInterface::toggleAction());
     };
     for (bool expected : {true, false, true}) {
         use();
