@@ -118,6 +118,9 @@ QByteArray LineReader::readLine()
         if (const auto *ctrlZ = static_cast<const char *>(std::memchr(start, kCtrlZ, std::size_t(end - start))))
             end = ctrlZ;
     }
+    // Every CR is dropped; those that end the line (CR LF) cost no copy.
+    while (end > start && end[-1] == '\r')
+        --end;
     QByteArray line = QByteArray::fromRawData(start, end - start);
     if (std::memchr(start, '\r', std::size_t(end - start)))
         line.removeIf([](char c) { return c == '\r'; });
