@@ -5,11 +5,13 @@
 #pragma once
 
 #include "common/Process.h"
+#include "common/Window.h"
 #include "shell/Book.h"
 #include "shell/StartScreen.h"
 #include "shell/TextbookWindow.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -109,6 +111,62 @@ public:
                 order << name;
         }
         return order;
+    }
+
+    // The columns of a window's control table: the control's name, its place
+    // in the client area, its size (a width or height of 0: the label sizes
+    // itself that way), its font (no family: none given) and the colour of
+    // its text (invalid: none given).
+    static void addControlColumns()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("styles");
+        QTest::addColumn<QColor>("colour");
+    }
+
+    // The current row of such a table against the control as the window
+    // shows it; the client area lies at `client` in the window.
+    static void checkControl(QWidget *window, QPoint client)
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QSize, size);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(int, styles);
+        QFETCH(QColor, colour);
+        auto *widget = window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->mapTo(window, QPoint()), place + client);
+        QCOMPARE(widget->width(), size.width() > 0 ? size.width() : widget->sizeHint().width());
+        QCOMPARE(widget->height(), size.height() > 0 ? size.height() : widget->sizeHint().height());
+        if (!family.isEmpty()) {
+            QCOMPARE(widget->font().family(), family);
+            QCOMPARE(widget->font().pixelSize(), pixels);
+            QCOMPARE(widget->font().bold(), bool(styles & common::Bold));
+            QCOMPARE(widget->font().italic(), bool(styles & common::Italic));
+        }
+        if (colour.isValid() && widget->isVisible())
+            QVERIFY2(showsColour(widget, colour), qPrintable(colour.name()));
+    }
+
+    // At least a few of the control's pixels show the colour: the text of a
+    // label or button in its colour, as the student sees it.
+    static bool showsColour(QWidget *widget, QColor colour)
+    {
+        const QImage image = widget->grab().toImage();
+        int matching = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                matching += qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
+                          && qAbs(pixel.blue() - colour.blue()) < 40;
+            }
+        return matching >= 5;
     }
 
     static QString startedWith(const QString &programPath)

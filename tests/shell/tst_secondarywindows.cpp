@@ -110,19 +110,6 @@ QWebEngineView *TestSecondaryWindows::openLesson()
 }
 
 namespace {
-bool showsColour(QWidget *widget, QColor colour)
-{
-    const QImage image = widget->grab().toImage();
-    int matching = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            matching += qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
-                      && qAbs(pixel.blue() - colour.blue()) < 40;
-        }
-    return matching >= 5;
-}
-
 // The About window's background: colour value 10930928.
 const QColor skyBlue(240, 202, 166);
 } // namespace
@@ -133,13 +120,7 @@ void TestSecondaryWindows::controlsFollowTheirTable_data()
     // itself to its text that way. The colour of the text, none where the
     // definition gives none.
     QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QPoint>("place");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<int>("styles");
-    QTest::addColumn<QColor>("colour");
+    ShellFixture::addControlColumns();
     const QString times = QStringLiteral("Times New Roman");
     const int bold = common::Bold;
     const int boldItalic = common::Bold | common::Italic;
@@ -171,31 +152,14 @@ void TestSecondaryWindows::controlsFollowTheirTable_data()
 void TestSecondaryWindows::controlsFollowTheirTable()
 {
     QFETCH(QString, form);
-    QFETCH(QString, name);
-    QFETCH(QPoint, place);
-    QFETCH(QSize, size);
-    QFETCH(QString, family);
-    QFETCH(int, pixels);
-    QFETCH(int, styles);
-    QFETCH(QColor, colour);
     QWidget *shown = window(form);
+    // About is shaped: its client area lies at the frame's offset.
+    const QPoint client = form == u"Form2" ? QPoint(4, 30) : QPoint();
     const auto check = [&] {
+        QFETCH(QString, name);
         auto *widget = shown->findChild<QWidget *>(name);
-        QVERIFY(widget);
-        QVERIFY(widget->isVisible());
-        // About is shaped: its client area lies at the frame's offset.
-        const QPoint client = form == u"Form2" ? QPoint(4, 30) : QPoint();
-        QCOMPARE(widget->mapTo(shown, QPoint()), place + client);
-        QCOMPARE(widget->width(), size.width() > 0 ? size.width() : widget->sizeHint().width());
-        QCOMPARE(widget->height(), size.height() > 0 ? size.height() : widget->sizeHint().height());
-        if (!family.isEmpty()) {
-            QCOMPARE(widget->font().family(), family);
-            QCOMPARE(widget->font().pixelSize(), pixels);
-            QCOMPARE(widget->font().bold(), bool(styles & common::Bold));
-            QCOMPARE(widget->font().italic(), bool(styles & common::Italic));
-        }
-        if (colour.isValid())
-            QVERIFY2(showsColour(widget, colour), qPrintable(colour.name()));
+        QVERIFY(widget && widget->isVisible());
+        ShellFixture::checkControl(shown, client);
     };
     if (form == u"Form5") {
         writeLesson("<p>lesson</p>");

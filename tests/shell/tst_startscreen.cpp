@@ -83,13 +83,7 @@ void TestStartScreen::controlsFollowTheirTable_data()
 {
     // Places in the client area; an empty size: the label sizes itself to
     // its text. The colour of the text, none where the definition gives none.
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QPoint>("place");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<int>("styles");
-    QTest::addColumn<QColor>("colour");
+    ShellFixture::addControlColumns();
     const QString times = QStringLiteral("Times New Roman");
     const int boldItalic = common::Bold | common::Italic;
     const QColor maroon(128, 0, 0);
@@ -114,37 +108,12 @@ void TestStartScreen::controlsFollowTheirTable_data()
 void TestStartScreen::controlsFollowTheirTable()
 {
     QFETCH(QString, name);
-    QFETCH(QPoint, place);
-    QFETCH(QSize, size);
-    QFETCH(QString, family);
-    QFETCH(int, pixels);
-    QFETCH(int, styles);
-    QFETCH(QColor, colour);
     screen()->show();
     QVERIFY(QTest::qWaitForWindowExposed(screen()));
     auto *widget = screen()->findChild<QWidget *>(name);
     QVERIFY(widget);
     QVERIFY(widget->isVisible());
-    QCOMPARE(widget->pos(), place);
-    QCOMPARE(widget->mapTo(screen(), QPoint()), place + QPoint(4, 30));
-    QCOMPARE(widget->size(), size.isValid() ? size : widget->sizeHint());
-    if (!family.isEmpty()) {
-        QCOMPARE(widget->font().family(), family);
-        QCOMPARE(widget->font().pixelSize(), pixels);
-        QCOMPARE(widget->font().bold(), bool(styles & common::Bold));
-        QCOMPARE(widget->font().italic(), bool(styles & common::Italic));
-    }
-    if (colour.isValid()) {
-        const QImage shown = widget->grab().toImage();
-        int matching = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QColor pixel = shown.pixelColor(x, y);
-                matching += qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
-                          && qAbs(pixel.blue() - colour.blue()) < 40;
-            }
-        QVERIFY2(matching >= 5, qPrintable(colour.name()));
-    }
+    ShellFixture::checkControl(screen(), QPoint(4, 30));
     // No control takes the keyboard focus; the buttons show a hand.
     QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
     if (name.startsWith(u"TntSpeedButton") || name == u"Label2")

@@ -104,35 +104,12 @@ QStringList TestTextbookWindow::requestedPages(const QSignalSpy &spy) const
     return pages;
 }
 
-namespace {
-// True when at least a few of the control's pixels show the colour: the text
-// of a label or button in its colour, as the student sees it.
-bool showsColour(QWidget *widget, QColor colour)
-{
-    const QImage image = widget->grab().toImage();
-    int matching = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            matching += qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
-                      && qAbs(pixel.blue() - colour.blue()) < 40;
-        }
-    return matching >= 5;
-}
-} // namespace
-
 void TestTextbookWindow::controlsFollowTheirTable_data()
 {
     // Places in the client area; an empty size: the label sizes itself to
     // its text. Fonts as family, pixel height and styles; the colour of the
     // text, none where the definition gives none.
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QPoint>("place");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<int>("styles");
-    QTest::addColumn<QColor>("colour");
+    ShellFixture::addControlColumns();
     const QString times = QStringLiteral("Times New Roman");
     const QColor none;
     QTest::newRow("TntLabel1") << "TntLabel1" << QPoint(110, 5) << QSize() << times << 24 << int(common::Bold) << QColor(Qt::black);
@@ -156,27 +133,15 @@ void TestTextbookWindow::controlsFollowTheirTable()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, place);
-    QFETCH(QSize, size);
-    QFETCH(QString, family);
-    QFETCH(int, pixels);
-    QFETCH(int, styles);
-    QFETCH(QColor, colour);
     withTextbook([&] {
         auto *widget = form()->findChild<QWidget *>(name);
         QVERIFY(widget);
         // "Мысалы" shows only with a practice page.
         QCOMPARE(widget->isVisible(), name != u"Button1");
         QCOMPARE(widget->pos(), place);
-        QCOMPARE(widget->size(), size.isValid() ? size : widget->sizeHint());
-        QCOMPARE(widget->font().family(), family);
-        QCOMPARE(widget->font().pixelSize(), pixels);
-        QCOMPARE(widget->font().bold(), bool(styles & common::Bold));
-        QCOMPARE(widget->font().italic(), bool(styles & common::Italic));
-        if (colour.isValid() && widget->isVisible())
-            QVERIFY2(showsColour(widget, colour), qPrintable(colour.name()));
+        ShellFixture::checkControl(form(), QPoint(3, 26));
         // The whole window: cut to 800 × 550, white client area, its caption.
         QCOMPARE(form()->size(), QSize(800, 550));
-        QCOMPARE(widget->mapTo(form(), QPoint()), place + QPoint(3, 26));
         QCOMPARE(form()->grab().toImage().pixelColor(242, 326), QColor(Qt::white));
         QCOMPARE(form()->windowTitle(),
                  QString(35, u' ') + QStringLiteral("ДАРЫНДЫ БАЛАЛАРҒА АРНАЛҒАН МАМАНДАНДЫРЫЛҒАН МЕКТЕП-ИНТЕРНАТ"));
