@@ -1,12 +1,64 @@
-#include "ClickableLabel.h"
+#include "common/ClickableLabel.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 namespace common {
 
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) { }
+namespace {
+// What a screen reader meets: a link named by its text (or by its accessible
+// name, for a picture), whose press does what a click does. A plain label
+// would be read but could never be activated.
+class AccessibleClickableLabel : public QAccessibleWidget
+{
+public:
+    explicit AccessibleClickableLabel(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Link) { }
 
-ClickableLabel::ClickableLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { }
+    QString text(QAccessible::Text t) const override
+    {
+        QString result = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && result.isEmpty())
+            result = static_cast<ClickableLabel *>(widget())->text();
+        return result;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && widget()->isEnabled())
+            Q_EMIT static_cast<ClickableLabel *>(widget())->clicked();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("common::ClickableLabel") && object->isWidgetType())
+        return new AccessibleClickableLabel(static_cast<ClickableLabel *>(object));
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+} // namespace
+
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
+{
+    installAccessibleFactory();
+}
+
+ClickableLabel::ClickableLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    installAccessibleFactory();
+}
 
 ClickableLabel::~ClickableLabel() = default;
 

@@ -1,5 +1,6 @@
 // A label or picture that acts on a click: caption links such as "Келесi"
 // and the shell's pictures.
+// A screen reader meets it as a link whose press action clicks it.
 #pragma once
 
 #include <QLabel>

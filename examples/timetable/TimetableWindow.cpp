@@ -102,6 +102,8 @@ TimetableWindow::TimetableWindow(QWidget *parent) : QWidget(parent)
     ComboBox1->addItems(dayNames());
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setAccessibleName(QStringLiteral("день недели"));
+    // The field inside is met on its own when typed into.
+    ComboBox1->lineEdit()->setAccessibleName(ComboBox1->accessibleName());
 
     ListBox2 = list<QListWidget>(this, "ListBox2", {200, 48, 100, 97});
     ListBox2->setAccessibleName(QStringLiteral("предметы выбранного дня"));

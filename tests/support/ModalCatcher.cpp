@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-ModalCatcher::ModalCatcher(QObject *parent) : QObject(parent)
+ModalCatcher::ModalCatcher(Catch what, QObject *parent) : QObject(parent), m_catch(what)
 {
     m_timer.setInterval(5);
     connect(&m_timer, &QTimer::timeout, this, &ModalCatcher::poll);
@@ -20,13 +20,18 @@ QStringList ModalCatcher::texts() const
 
 void ModalCatcher::poll()
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
         return;
-    m_boxes.append({box->windowTitle(), box->text(), box->icon(), box->frameGeometry(), box->standardButtons()});
-    if (QAbstractButton *button = box->button(m_answer)) {
-        button->click();
-        return;
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        m_boxes.append({box->windowTitle(), box->text(), box->icon(), box->frameGeometry(), box->standardButtons()});
+        if (QAbstractButton *button = box->button(m_answer)) {
+            button->click();
+            return;
+        }
+        box->accept();
+    } else if (m_catch == AllModals) {
+        m_boxes.append({modal->windowTitle(), QString(), QMessageBox::NoIcon, modal->frameGeometry(), {}});
+        modal->hide();
     }
-    box->accept();
 }

@@ -22,9 +22,15 @@ public:
         QMessageBox::StandardButtons buttons;
     };
 
+    enum Catch {
+        MessageBoxes, // other modal windows are left to the test
+        AllModals,    // also other modal windows: recorded by their title, hidden
+    };
+
     // Starts watching at once; every message box that becomes the active
     // modal widget is recorded and accepted.
-    explicit ModalCatcher(QObject *parent = nullptr);
+    explicit ModalCatcher(QObject *parent = nullptr) : ModalCatcher(MessageBoxes, parent) { }
+    explicit ModalCatcher(Catch what, QObject *parent = nullptr);
 
     // The button to press in every box that has it (a question's "Yes", "No"
     // or "Cancel"); boxes without it are accepted as before.
@@ -36,6 +42,7 @@ public:
 private:
     void poll();
 
+    Catch m_catch;
     QTimer m_timer;
     QList<Box> m_boxes;
     QMessageBox::StandardButton m_answer = QMessageBox::NoButton;
