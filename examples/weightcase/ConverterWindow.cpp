@@ -5,6 +5,7 @@
 #include "examples/weightcase/Conversions.h"
 
 #include "common/Label.h"
+#include "common/Messages.h"
 #include "common/Window.h"
 
 #include <QLabel>
@@ -48,7 +49,9 @@ ConverterWindow::ConverterWindow(QWidget *parent) : QWidget(parent)
     Button1 = new QPushButton(QStringLiteral("Есепте "), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(216, 168, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &ConverterWindow::Button1Click);
+    // The conversion error is reported at the handler: it never unwinds
+    // through Qt's signal code.
+    connect(Button1, &QPushButton::clicked, this, common::handler(this, &ConverterWindow::Button1Click));
 
     // Its name is the result it shows; a screen reader gets the role word
     // from the description.

@@ -11,6 +11,7 @@
 #include "examples/subroutines/Program.h"
 #include "examples/timetable/TimetableWindow.h"
 #include "examples/weightcase/ConverterWindow.h"
+#include "quiz/QuizWindow.h"
 
 #include "common/Application.h"
 #include "common/ClickableLabel.h"
@@ -77,6 +78,19 @@ struct Row
     std::function<void(QWidget *)> prepare = [](QWidget *) { };
 };
 
+// The quiz window with a two-question quiz, as the runner shows it once the
+// file is read.
+Opened quizWindow()
+{
+    quiz::ParseResult parsed = quiz::parseQuiz("Сынақ\nA\n2\nB\n1\nC\n0\nD\n-1\n"
+                                               "Қай батырма?\nTButton\n1\nTLabel\n0\nTEdit\n0\n"
+                                               "Цикл бар ма?\nиә\n1\nжоқ\n0\nбілмеймін\n0\n");
+    if (!parsed.ok())
+        qFatal("the quiz of the accessibility test does not parse");
+    auto window = std::make_shared<quiz::QuizWindow>(std::move(parsed.quiz));
+    return {window, window.get()};
+}
+
 const QList<Row> &rows()
 {
     static const QList<Row> table{
@@ -103,6 +117,7 @@ const QList<Row> &rows()
         {"subroutines sums", [] { return subroutinesWindow(0); }},
         {"subroutines houses", [] { return subroutinesWindow(1); }},
         {"subroutines umbrella", [] { return subroutinesWindow(2); }},
+        {"quiz", quizWindow},
     };
     return table;
 }
@@ -271,7 +286,8 @@ QList<std::pair<QString, QString>> buttonsOf(QWidget *window, QStringList &fault
     QList<std::pair<QString, QString>> buttons;
     for (QAccessibleInterface *node : nodesOf(window)) {
         const bool clickable = qobject_cast<common::ClickableLabel *>(node->object());
-        if (!isButton(node->role()) && !clickable)
+        // A disabled button does nothing, however it is pressed.
+        if ((!isButton(node->role()) && !clickable) || node->state().disabled)
             continue;
         QAccessibleActionInterface *actions = node->actionInterface();
         const QStringList names = actions ? actions->actionNames() : QStringList();

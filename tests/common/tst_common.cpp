@@ -7,6 +7,7 @@
 #include "common/Shape.h"
 #include "common/Window.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -110,7 +111,8 @@ void TestCommon::guardedCreationReportsAndContinues()
     });
     QTRY_VERIFY(after);
     QCOMPARE(catcher.texts(), QStringList{QStringLiteral("Floating point overflow.")});
-    QCOMPARE(catcher.boxes().at(0).title, common::titleFromProgramPath(QCoreApplication::applicationFilePath()));
+    // No title set: the program's file name, as the title rule gives it.
+    QCOMPARE(catcher.boxes().at(0).title, QStringLiteral("tst_common"));
 }
 
 void TestCommon::messageBesideTheWindow_data()
@@ -163,15 +165,24 @@ void TestCommon::ellipseRegion()
 void TestCommon::showModalReturnsWhenHidden()
 {
     QWidget window;
-    bool returned = false;
+    bool shownModal = false;
+    QDeadlineTimer deadline(QDeadlineTimer::Forever);
     QTimer::singleShot(0, this, [&] {
-        QVERIFY(window.isVisible());
-        QCOMPARE(QApplication::activeModalWidget(), &window);
+        shownModal = window.isVisible() && QApplication::activeModalWidget() == &window;
         window.close();
+        deadline.setRemainingTime(5000);
     });
+    // A showModal that kept waiting after the window was gone would hang the
+    // test: end it with a clear message instead.
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, this, [&] {
+        if (!deadline.isForever() && deadline.hasExpired())
+            qFatal("showModal did not return within 5 s of its window closing");
+    });
+    watchdog.start(50);
     common::showModal(&window);
-    returned = true;
-    QVERIFY(returned);
+    QVERIFY(shownModal);
+    QVERIFY(!deadline.isForever()); // it returned after the close, not before
     QVERIFY(!window.isVisible());
 }
 

@@ -20,6 +20,13 @@ desktop="$prefix/share/applications/org.ondaskor.Ondaskor.desktop"
 desktop-file-validate "$desktop"
 grep -qx "Path=$folder" "$desktop" || { echo "Path= does not name the textbook folder"; exit 1; }
 [ -f "$prefix/share/icons/hicolor/scalable/apps/org.ondaskor.Ondaskor.svg" ] || { echo "no icon"; exit 1; }
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.ondaskor.Ondaskor.metainfo.xml" > /dev/null \
-    || appstreamcli validate --no-net "$prefix/share/metainfo/org.ondaskor.Ondaskor.metainfo.xml"
+# The metainfo passes pedantic validation with one note accepted: the component
+# ID keeps the capital of org.ondaskor.Ondaskor, the reverse-DNS name that the
+# menu entry, the icon and the metainfo file are installed under. AppStream
+# allows it and only suggests lower case; renaming would change the installed
+# file names. Any other note, warning or error fails the check.
+metainfo="$prefix/share/metainfo/org.ondaskor.Ondaskor.metainfo.xml"
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || { echo "$report"; exit 1; }
+unexpected=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter ' || true)
+[ -z "$unexpected" ] || { echo "metainfo validation: $unexpected"; exit 1; }
 echo "installation checked: $folder"

@@ -34,10 +34,9 @@ const QString overflow = QStringLiteral("Floating point overflow");
 
 void TestConversions::countries()
 {
-    const QStringList names = countryNames();
-    QCOMPARE(names.size(), 8);
-    QCOMPARE(names.at(0), QStringLiteral("Россия"));
-    QCOMPARE(names.at(6), QStringLiteral("Италия        "));
+    // Italy keeps its eight trailing blanks.
+    QCOMPARE(countryNames(), (QStringList{"Россия", "Англия", "Австрия", "Германия", "Дания", "Исландия",
+                                          "Италия        ", "Нидерланды"}));
     const double expected[] = {0.4059, 0.453592, 0.56001, 0.5, 0.5, 0.5, 0.31762, 0.5};
     for (int position = 0; position < 8; ++position)
         QCOMPARE(poundFactor(position), std::optional<double>(expected[position]));

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void halfPoundCountriesAgree();
     void errorKeepsLabel_data();
     void errorKeepsLabel();
+    void errorStopsAtTheHandler();
 
 private:
     template<typename T>
@@ -98,7 +99,8 @@ void TestWeightcaseWindow::startState()
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();
-    QCOMPARE(items, weightcase::countryNames());
+    QCOMPARE(items, (QStringList{"Россия", "Англия", "Австрия", "Германия", "Дания", "Исландия", "Италия        ",
+                                 "Нидерланды"}));
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(list->item(0)->isSelected());
     QCOMPARE(list->toolTip(), QStringLiteral("Прокручивая спиок, выберите страну"));
@@ -196,6 +198,24 @@ void TestWeightcaseWindow::errorKeepsLabel()
     typePounds(QStringLiteral("20"));
     pressButton();
     QCOMPARE(result->text(), QStringLiteral("20 фунт. - 8,118 кг."));
+}
+
+// The button's signal, emitted without a mouse event, reaches the handler
+// with no event dispatch around it: only the handler's own guard can catch
+// the conversion error there, report it and let the window go on.
+void TestWeightcaseWindow::errorStopsAtTheHandler()
+{
+    auto *button = control<QPushButton>("Button1");
+    auto *result = control<QLabel>("Label4");
+    typePounds(QStringLiteral("қадақ"));
+    ModalCatcher catcher;
+    QVERIFY_THROWS_NO_EXCEPTION(button->click());
+    QTRY_COMPARE(catcher.texts(), QStringList{QStringLiteral("'қадақ' is not a valid floating point value.")});
+    QCOMPARE(result->text(), QString());
+
+    typePounds(QStringLiteral("2"));
+    QVERIFY_THROWS_NO_EXCEPTION(button->click());
+    QCOMPARE(result->text(), QStringLiteral("2 фунт. - 0,812 кг."));
 }
 
 int main(int argc, char **argv)
