@@ -4,6 +4,7 @@
 
 #include "examples/clockdate/DateTimeFormats.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Window.h"
 
@@ -30,14 +31,10 @@ ClockWindow::ClockWindow(QWidget *parent) : QWidget(parent)
     TntLabel2 = common::makeLabel(this, QStringLiteral("TntLabel2"), QStringLiteral("Күн және уақыт типтері"), {40, 8},
                                   {.font = caption});
 
-    Button1 = new QPushButton(QStringLiteral("Time"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(16, 32, 61, 20);
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Time"), {16, 32, 61, 20});
     connect(Button1, &QPushButton::clicked, this, &ClockWindow::Button1Click);
 
-    Button2 = new QPushButton(QStringLiteral("Date"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(120, 32, 61, 20);
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Date"), {120, 32, 61, 20});
     connect(Button2, &QPushButton::clicked, this, &ClockWindow::Button2Click);
 
     // The result labels are named by what they show; their role word is

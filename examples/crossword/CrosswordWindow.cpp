@@ -3,6 +3,7 @@
 #include "examples/crossword/CrosswordWindow.h"
 
 #include "examples/crossword/Words.h"
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Window.h"
 
@@ -72,9 +73,7 @@ CrosswordWindow::CrosswordWindow(QWidget *parent) : QWidget(parent)
     TntLabel5 = common::makeLabel(this, QStringLiteral("TntLabel5"), QStringLiteral("4"), {136, 104});
     TntLabel6 = common::makeLabel(this, QStringLiteral("TntLabel6"), QStringLiteral("5"), {160, 56});
 
-    TntButton1 = new QPushButton(QStringLiteral("Тексеру"), this);
-    TntButton1->setObjectName(QStringLiteral("TntButton1"));
-    TntButton1->setGeometry(16, 232, 75, 25);
+    TntButton1 = common::makeButton(this, QStringLiteral("TntButton1"), QStringLiteral("Тексеру"), {16, 232, 75, 25});
 
     TntMemo1 = new QPlainTextEdit(this);
     TntMemo1->setObjectName(QStringLiteral("TntMemo1"));

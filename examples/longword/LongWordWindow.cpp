@@ -4,6 +4,7 @@
 
 #include "examples/longword/LongestWord.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -32,13 +33,12 @@ LongWordWindow::LongWordWindow(QWidget *parent) : QWidget(parent)
     TntEdit1->setAccessibleName(TntLabel1->text().simplified());
     TntLabel1->setBuddy(TntEdit1);
 
-    TntButton1 = new QPushButton(QStringLiteral("Ең үлкен жол "), this);
-    TntButton1->setObjectName(QStringLiteral("TntButton1"));
+    TntButton1 = common::makeButton(this, QStringLiteral("TntButton1"), QStringLiteral("Ең үлкен жол "),
+                                    {176, 64, 121, 25});
     TntButton1->setFont(common::pixelFont(QStringLiteral("Times New Roman"), 16));
     QPalette palette = TntButton1->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     TntButton1->setPalette(palette);
-    TntButton1->setGeometry(176, 64, 121, 25);
     connect(TntButton1, &QPushButton::clicked, this, &LongWordWindow::TntButton1Click);
 
     setTabOrder(TntButton1, TntEdit1);

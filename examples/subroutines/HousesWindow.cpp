@@ -1,6 +1,7 @@
 // The houses window, built from its control table.
 #include "examples/subroutines/HousesWindow.h"
 
+#include "common/Button.h"
 #include "common/DrawingArea.h"
 
 #include <QPushButton>
@@ -15,9 +16,7 @@ HousesWindow::HousesWindow(QWidget *parent)
     PaintBox1->setGeometry(8, 8, 601, 321);
     PaintBox1->setAccessibleName(QStringLiteral("Үйлер"));
 
-    Button1 = new QPushButton(QStringLiteral("domik"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(32, 336, 75, 25);
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("domik"), {32, 336, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &HousesWindow::Button1Click);
 
     Label1 = makeNextLabel(QPoint(528, 336));

@@ -2,6 +2,7 @@
 #include "examples/subroutines/SumsWindow.h"
 
 #include "examples/subroutines/Subroutines.h"
+#include "common/Button.h"
 #include "common/Messages.h"
 
 #include <QPushButton>
@@ -16,14 +17,10 @@ void ShowSum(qint32 a, qint32 b)
 SumsWindow::SumsWindow(QWidget *parent)
     : DemoWindow(QStringLiteral("Form1"), QSize(219, 89), QStringLiteral("  Iшкi программалар"), parent)
 {
-    Button1 = new QPushButton(QStringLiteral("procedura"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(32, 24, 75, 25);
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("procedura"), {32, 24, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &SumsWindow::Button1Click);
 
-    Button2 = new QPushButton(QStringLiteral("function"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(128, 24, 75, 25);
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("function"), {128, 24, 75, 25});
     connect(Button2, &QPushButton::clicked, this, &SumsWindow::Button2Click);
 
     Label1 = makeNextLabel(QPoint(80, 64));

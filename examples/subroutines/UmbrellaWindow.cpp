@@ -2,6 +2,7 @@
 #include "examples/subroutines/UmbrellaWindow.h"
 
 #include "examples/subroutines/Subroutines.h"
+#include "common/Button.h"
 #include "common/DrawingArea.h"
 #include "common/Window.h"
 
@@ -23,9 +24,7 @@ UmbrellaWindow::UmbrellaWindow(QWidget *parent)
     PaintBox1->setGeometry(8, 8, 465, 361);
     PaintBox1->setAccessibleName(QStringLiteral("Қолшатыр"));
 
-    Button1 = new QPushButton(QStringLiteral("Зонтик"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(200, 376, 75, 25);
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Зонтик"), {200, 376, 75, 25});
     connect(Button1, &QPushButton::clicked, this, &UmbrellaWindow::Button1Click);
 }
 

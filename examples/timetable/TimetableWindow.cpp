@@ -5,6 +5,7 @@
 
 #include "examples/timetable/SubjectList.h"
 #include "examples/timetable/Timetable.h"
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -64,14 +65,6 @@ List *list(QWidget *parent, const char *name, QRect geometry)
     return result;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, QRect geometry)
-{
-    auto *result = new QPushButton(text, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setGeometry(geometry);
-    return result;
-}
-
 } // namespace
 
 TimetableWindow::TimetableWindow(QWidget *parent) : QWidget(parent)
@@ -108,10 +101,10 @@ TimetableWindow::TimetableWindow(QWidget *parent) : QWidget(parent)
     ListBox2 = list<QListWidget>(this, "ListBox2", {200, 48, 100, 97});
     ListBox2->setAccessibleName(QStringLiteral("предметы выбранного дня"));
 
-    Button1 = button(this, "Button1", QStringLiteral("--->"), {120, 48, 75, 17});
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("--->"), {120, 48, 75, 17});
     Button1->setAccessibleName(QStringLiteral("добавить"));
-    Button2 = button(this, "Button2", QStringLiteral("удалить"), {136, 88, 57, 25});
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("OK"), {136, 120, 57, 25});
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("удалить"), {136, 88, 57, 25});
+    BitBtn1 = common::makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), {136, 120, 57, 25});
     BitBtn1->setIcon(checkMark());
     BitBtn1->setDefault(true);
 

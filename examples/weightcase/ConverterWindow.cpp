@@ -4,6 +4,7 @@
 
 #include "examples/weightcase/Conversions.h"
 
+#include "common/Button.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -46,9 +47,7 @@ ConverterWindow::ConverterWindow(QWidget *parent) : QWidget(parent)
     Edit1->setAccessibleName(Label2->text());
     Label2->setBuddy(Edit1);
 
-    Button1 = new QPushButton(QStringLiteral("Есепте "), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(216, 168, 75, 25);
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Есепте "), {216, 168, 75, 25});
     // The conversion error is reported at the handler: it never unwinds
     // through Qt's signal code.
     connect(Button1, &QPushButton::clicked, this, common::handler(this, &ConverterWindow::Button1Click));
