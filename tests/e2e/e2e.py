@@ -12,6 +12,7 @@ the unit tests cannot.
     e2e.py BUILD_DIR [--no-package]
 """
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -52,8 +53,9 @@ EXAMPLES = {
 OPEN_BUTTON = (4 + 515 + 29, 30 + 277 + 11)
 PRACTICE_BUTTON = (3 + 424 + 38, 26 + 43 + 10)
 EXAMPLE_BUTTON = (3 + 512 + 31, 26 + 43 + 10)
-# The HTML view in the textbook window.
+# The HTML view and the contents tree in the textbook window.
 PAGE_AREA = (3 + 241 + 20, 26 + 66 + 20, 500, 380)
+TREE_AREA = (3 + 2 + 2, 26 + 65 + 2, 230, 440)
 CURVES_TOPIC = 18
 
 failures = []
@@ -164,6 +166,44 @@ def run_window(display, command, cwd, environment, log_dir, caption, what, expec
         program.stop()
 
 
+def settled(read, timeout=15.0, changed_from=None, steady=0.3):
+    """Waits until read() differs from changed_from (when given) and then
+    stays the same for `steady` seconds; True when it did in time."""
+    deadline = time.monotonic() + timeout
+    last = read()
+    while changed_from is not None and last == changed_from:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+        last = read()
+    since = time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.05)
+        now = read()
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= steady:
+            return True
+    return False
+
+
+def accent_soft(folder, kind):
+    """The background colour the textbook's stylesheet gives a page kind's
+    header ("intro", "practice" ...), as 0xRRGGBB."""
+    css = (folder / "content" / "style.css").read_text(encoding="utf-8")
+    match = re.search(r"body\." + kind + r"\s*\{[^}]*--accent-soft:\s*#([0-9a-fA-F]{6})", css)
+    return int(match.group(1), 16) if match else None
+
+
+def shows_page(display, window, colour, timeout=60, alive=None):
+    """The HTML view shows a textbook page of that kind: its header colour
+    from the stylesheet, which the engine's error page never has."""
+    left, top, width, height = PAGE_AREA
+    return colour is not None and wait_until(
+        lambda: colour in display.colours(window, left, top, width, height, step=2)
+        or (alive is not None and not alive()), timeout) and (alive is None or alive())
+
+
 def quiz_title(quiz):
     first = quiz.read_bytes().split(b"\n", 1)[0].rstrip(b"\r")
     return first.removeprefix(b"\xef\xbb\xbf").decode("utf-8")
@@ -215,22 +255,24 @@ def run_textbook(display, launcher, folder, environment, log_dir, what):
         display.click(start, *OPEN_BUTTON)
         main = display.wait_for_window(TEXTBOOK, book.process.pid, 30, book.alive)
         if check(main is not None, f"{what}: “Ашу” opens the textbook window"):
-            left, top, width, height = PAGE_AREA
-            # The introduction opens with the window: text on white.
-            rendered = False
-            deadline = time.monotonic() + 60
-            while not rendered and time.monotonic() < deadline and book.alive():
-                rendered = len(display.colours(main, left, top, width, height)) > 4
-                time.sleep(0.25)
-            check(rendered, f"{what}: the HTML view shows the first page")
+            # The introduction opens with the window.
+            check(shows_page(display, main, accent_soft(folder, "intro"), alive=book.alive),
+                  f"{what}: the HTML view shows the first page")
 
-            # Each step down lets the tree open the branch it enters before
-            # the next key arrives.
-            for _ in range(CURVES_TOPIC):
+            # Each step down waits until the tree has moved its selection and
+            # opened or closed the branch it entered.
+            tree = lambda: display.pixels(main, *TREE_AREA)
+            followed = 0
+            while followed < CURVES_TOPIC:
+                before = tree()
                 display.key("Down")
-                time.sleep(0.3)
+                if not settled(tree, changed_from=before):
+                    break
+                followed += 1
+            check(followed == CURVES_TOPIC, f"{what}: the tree follows each Down key ({followed} of {CURVES_TOPIC})")
             display.click(main, *PRACTICE_BUTTON)
-            time.sleep(0.5)
+            check(shows_page(display, main, accent_soft(folder, "practice"), alive=book.alive),
+                  f"{what}: “Практика” shows topic 2.4's practice page")
             display.click(main, *EXAMPLE_BUTTON)
             caption = EXAMPLES["content/3/curves.exe"]
             example = display.wait_for_window(caption, None, 30, book.alive)
@@ -240,8 +282,8 @@ def run_textbook(display, launcher, folder, environment, log_dir, what):
             # The start screen takes no input while the textbook window is
             # shown modally: that one is closed first.
             display.close_window(main)
-            check(wait_until(lambda: not display.windows(book.process.pid)
-                             or all(name != TEXTBOOK for _, name in display.windows(book.process.pid))),
+            names = lambda: [name for _, name in display.windows(book.process.pid)]
+            check(wait_until(lambda: TEXTBOOK not in names() and START_SCREEN in names()),
                   f"{what}: closing the textbook window goes back to the start screen")
         check(book.alive(), f"{what}: still running")
         close_and_wait(display, book, start, 0, what)
@@ -256,6 +298,39 @@ def run_textbook(display, launcher, folder, environment, log_dir, what):
                 except ProcessLookupError:
                     pass
         shutil.rmtree(elsewhere, ignore_errors=True)
+
+
+def run_as_student(display, launcher, folder, environment, work, log_dir):
+    """The installed textbook started once by an ordinary user, as students
+    start it: the HTML engine then runs its sandbox. It must show a page."""
+    what = "as an ordinary user"
+    command = [str(launcher)]
+    student = dict(environment)
+    if os.geteuid() == 0:
+        command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", *command]
+        home, run = work / "student-home", work / "student-run"
+        home.mkdir()
+        run.mkdir(mode=0o700)
+        for folder_of_user in (home, run):
+            shutil.chown(folder_of_user, "nobody", "nogroup")
+        student.update(HOME=str(home), XDG_RUNTIME_DIR=str(run))
+    book = Program(command, str(work), student, log_dir)
+    try:
+        start = display.wait_for_window(START_SCREEN, book.process.pid, 60, book.alive)
+        if not check(start is not None, f"{what}: start screen “{START_SCREEN}” appears"):
+            print(book.output())
+            return
+        display.click(start, *OPEN_BUTTON)
+        main = display.wait_for_window(TEXTBOOK, book.process.pid, 30, book.alive)
+        if check(main is not None, f"{what}: “Ашу” opens the textbook window"):
+            if not check(shows_page(display, main, accent_soft(folder, "intro"), alive=book.alive),
+                         f"{what}: the HTML view shows the first page"):
+                print(book.output()[-3000:])
+            display.close_window(main)
+            wait_until(lambda: all(name != TEXTBOOK for _, name in display.windows(book.process.pid)))
+        close_and_wait(display, book, start, 0, what)
+    finally:
+        book.stop()
 
 
 def check_package(build_dir, work, display, environment, log_dir):
@@ -337,6 +412,9 @@ def main():
         elsewhere.mkdir()
 
         run_textbook(display, launcher, folder, environment, logs, "launcher")
+        # The installed files are readable by everyone, as a package's are.
+        work.chmod(0o755)
+        run_as_student(display, launcher, folder, environment, work, logs)
 
         quiz = folder / "content" / "test" / "test.txt"
         run_window(display, [str(folder / "Test.exe"), str(quiz)], elsewhere, environment, logs, quiz_title(quiz),

@@ -194,6 +194,18 @@ class Display:
         _xtst.XTestFakeKeyEvent(self._d, code, 0, 0)
         _x.XSync(self._d, 0)
 
+    def pixels(self, window, x, y, width, height, step=2):
+        """The rectangle's pixels sampled every `step` pixels, as a tuple:
+        equal tuples mean the rectangle shows the same."""
+        image = _x.XGetImage(self._d, window, x, y, width, height, 0xFFFFFFFF, _Z_PIXMAP)
+        if not image:
+            return ()
+        try:
+            return tuple(_x.XGetPixel(image, i, j) & 0xFFFFFF
+                         for j in range(0, height, step) for i in range(0, width, step))
+        finally:
+            _x.XDestroyImage(image)
+
     def colours(self, window, x, y, width, height, step=4):
         """The distinct colours in a rectangle of the window, sampled every
         `step` pixels."""
