@@ -1,6 +1,11 @@
 // The book's search: folding for a Russian keyboard layout, word-start
 // matching, the text a page shows, ranking, and the index over a folder.
+#include "shell/FindBar.h"
 #include "shell/SearchIndex.h"
+#include "shell/ReadingPosition.h"
+#include "shell/SearchResults.h"
+
+#include <QSettings>
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +27,14 @@ private slots:
     void titleRanksAboveHeadingAboveText();
     void contextMarksTheMatch();
     void buildsFromEveryPageBelowContent();
+    void describesPages_data();
+    void describesPages();
+    void resultsPageLinksAndMarks();
+    void findInPageUsesThePagesSpelling_data();
+    void findInPageUsesThePagesSpelling();
+    void readingPosition_data();
+    void readingPosition();
+    void readingPositionRoundTrip();
 };
 
 void TestSearch::foldsKazakhLetters_data()
@@ -146,6 +159,136 @@ void TestSearch::buildsFromEveryPageBelowContent()
         paths.append(index.page(hit.page).path);
     paths.sort();
     QCOMPARE(paths, (QStringList{QStringLiteral("content/3/26.htm"), QStringLiteral("content/teacher/extra.html")}));
+}
+
+void TestSearch::describesPages_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("theory") << "content/3/24.htm" << "x" << "2.4 Циклдік құрылымдар" << "Теория";
+    QTest::newRow("practice") << "content/2/10.1.htm" << "x" << "1.10. Файлдармен және диалогты терезелермен жұмыс"
+                              << "Практика";
+    QTest::newRow("control") << "content/3/213.htm" << "x" << "2.1 Объектіге бейімделген бағдарламалау негіздері"
+                             << "Бақылау";
+    QTest::newRow("tasks") << "content/2/8.3.htm" << "x" << "1.8. Ауыстырғыш және тізімдік компоненттер"
+                           << "Тапсырмалар";
+    QTest::newRow("tree page only") << "content/3/28.htm" << "x" << "3. Жобалық жұмыстар" << "Теория";
+    QTest::newRow("user guide") << "content/1/help.htm" << "Қолданушыға көмек — Ондаскор"
+                                << "Қолданушыға көмек" << "Пайдаланушы нұсқаулығы";
+    QTest::newRow("teacher's page") << "content/teacher/extra.htm" << "Қосымша жаттығулар — Ондаскор"
+                                    << "Қосымша жаттығулар" << "";
+    QTest::newRow("page without title") << "content/x.htm" << "" << "content/x.htm" << "";
+}
+
+void TestSearch::describesPages()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QFETCH(QString, topic);
+    QFETCH(QString, kind);
+    const shell::PageLabel label = shell::describePage(path, title);
+    QCOMPARE(label.topic, topic);
+    QCOMPARE(label.kind, kind);
+}
+
+void TestSearch::resultsPageLinksAndMarks()
+{
+    Index index;
+    index.add(QStringLiteral("content/3/26.htm"), pageText(u"<title>x</title><p>a &lt;b&gt; қазақша массивтер</p>"));
+    const QList<Hit> hits = index.search(u"казакша");
+    QCOMPARE(hits.size(), 1);
+    const QString html = shell::resultsPage(QStringLiteral("<казакша>"), index, hits, QStringLiteral("/book"));
+    QVERIFY(html.contains(u"Іздеу: «&lt;казакша&gt;»"));
+    QVERIFY(html.contains(u"2.6 Массивтермен жұмыс</a> — Теория"));
+    QVERIFY(html.contains(u"a &lt;b&gt; <mark>қазақша</mark> массивтер"));
+    const qsizetype href = html.indexOf(u"href=\"file:///book/content/3/26.htm?find=");
+    QVERIFY(href > 0);
+    const QString link = html.mid(href + 6, html.indexOf(u'"', href + 6) - href - 6);
+    QCOMPARE(shell::findWordOf(QUrl(link)), QStringLiteral("қазақша"));
+
+    const QString none = shell::resultsPage(QStringLiteral("жоқ"), index, {}, QStringLiteral("/book"));
+    QVERIFY(none.contains(u"Ештеңе табылмады"));
+}
+
+void TestSearch::findInPageUsesThePagesSpelling_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("spelled");
+    QTest::newRow("typed without Kazakh letters") << "Біз қазақ тілінде" << "казак" << "қазақ";
+    QTest::newRow("typed in capitals") << "Біз қазақ тілінде" << "ТІЛ" << "тіл";
+    QTest::newRow("inside a word, as a browser finds") << "бағдарламалау" << "дарлама" << "дарлама";
+    QTest::newRow("absent stays as typed") << "Біз қазақ" << "массив" << "массив";
+}
+
+void TestSearch::findInPageUsesThePagesSpelling()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, spelled);
+    QCOMPARE(shell::FindBar::pageSpelling(page, typed), spelled);
+}
+
+// The last page read, as the settings file holds it; what names no page of
+// the book is ignored.
+void TestSearch::readingPosition_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("topic"); // -1: nothing offered
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("scrollY");
+    QTest::newRow("practice page scrolled")
+        << "[lastPage]\ntopic=18\npage=practice\nscrollY=640\n" << 18 << int(shell::Action::Practice) << 640;
+    QTest::newRow("tree page") << "[lastPage]\ntopic=22\npage=tree\nscrollY=0\n" << 22 << int(shell::Action::Tree) << 0;
+    QTest::newRow("no file") << "" << -1 << 0 << 0;
+    QTest::newRow("topic out of range") << "[lastPage]\ntopic=23\npage=theory\n" << -1 << 0 << 0;
+    QTest::newRow("page the topic lacks") << "[lastPage]\ntopic=15\npage=practice\n" << -1 << 0 << 0;
+    QTest::newRow("chapter node") << "[lastPage]\ntopic=1\npage=tree\n" << -1 << 0 << 0;
+    QTest::newRow("unknown page") << "[lastPage]\ntopic=3\npage=video\n" << -1 << 0 << 0;
+    QTest::newRow("not a number") << "[lastPage]\ntopic=abc\npage=theory\n" << -1 << 0 << 0;
+    QTest::newRow("negative scroll") << "[lastPage]\ntopic=3\npage=theory\nscrollY=-5\n" << 3
+                                     << int(shell::Action::Theory) << 0;
+    QTest::newRow("binary noise") << QString::fromLatin1("\x01\x02[[[\xff==\n") << -1 << 0 << 0;
+}
+
+void TestSearch::readingPosition()
+{
+    QFETCH(QString, file);
+    QFETCH(int, topic);
+    QFETCH(int, action);
+    QFETCH(int, scrollY);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Book.conf"));
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file.toLatin1());
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    const auto position = shell::loadReadingPosition(settings);
+    QCOMPARE(position.has_value(), topic >= 0);
+    if (position) {
+        QCOMPARE(position->topic, topic);
+        QCOMPARE(int(position->action), action);
+        QCOMPARE(position->scrollY, scrollY);
+    }
+}
+
+void TestSearch::readingPositionRoundTrip()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Book.conf"));
+    const shell::ReadingPosition stored{20, shell::Action::Tasks, 1234};
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        shell::saveReadingPosition(settings, stored);
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(shell::loadReadingPosition(settings), std::optional(stored));
+    QCOMPARE(shell::readingPositionText(stored),
+             QStringLiteral("Соңғы оқыған бетіңіз: 2.6 Массивтермен жұмыс — Тапсырмалар"));
 }
 
 QTEST_GUILESS_MAIN(TestSearch)
