@@ -74,11 +74,12 @@ FindBar::~FindBar() = default;
 void FindBar::open(const QString &text)
 {
     show();
-    if (!text.isEmpty() && text != m_field->text())
-        m_field->setText(text);
+    const bool changed = !text.isEmpty() && text != m_field->text();
+    if (changed)
+        m_field->setText(text); // the search runs as the text changes
     m_field->setFocus(Qt::ShortcutFocusReason);
     m_field->selectAll();
-    if (!m_field->text().isEmpty() && m_searched.isEmpty())
+    if (!changed && !m_pending && !m_field->text().isEmpty() && m_searched.isEmpty())
         find(false);
 }
 
@@ -87,6 +88,7 @@ void FindBar::close()
     hide();
     m_searched.clear();
     m_count->clear();
+    Q_EMIT closed();
     if (m_view->hasView()) {
         m_view->view()->page()->findText(QString());
         m_view->view()->setFocus(Qt::OtherFocusReason);
@@ -145,13 +147,19 @@ void FindBar::find(bool backward)
         page->findText(QString());
         return;
     }
+    ++m_pending;
     withPageText([this, page, text, backward](const QString &pageText) {
-        if (text != m_field->text())
+        if (text != m_field->text()) {
+            --m_pending;
             return; // typed on meanwhile: the newer search runs
+        }
         const QString spelled = pageSpelling(pageText, text);
         m_searched = spelled;
         page->findText(spelled, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
-                       [this](const QWebEngineFindTextResult &result) { showResult(result); });
+                       [this](const QWebEngineFindTextResult &result) {
+                           --m_pending;
+                           showResult(result);
+                       });
     });
 }
 

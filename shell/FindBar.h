@@ -41,6 +41,9 @@ public:
     // book's folding, or the text itself when the page has none.
     static QString pageSpelling(const QString &pageText, const QString &text);
 
+Q_SIGNALS:
+    void closed();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -58,6 +61,7 @@ private:
     QString m_pageText;      // the page's text, read once per loaded page
     bool m_pageTextKnown = false;
     QString m_searched;      // what the engine was last asked to find
+    int m_pending = 0;       // searches asked for and not yet answered
 };
 
 } // namespace shell

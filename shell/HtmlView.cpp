@@ -195,6 +195,12 @@ void HtmlView::navigate(const QString &filePath)
 
 }
 
+void HtmlView::showHtml(const QString &html, const QUrl &baseUrl)
+{
+    m_requested = baseUrl;
+    view()->setHtml(html, baseUrl);
+}
+
 void HtmlView::back()
 {
     if (m_view)

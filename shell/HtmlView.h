@@ -24,6 +24,10 @@ public:
     // Shows the local file; a missing file gets the engine's own error page.
     void navigate(const QString &filePath);
 
+    // Shows a page made by the shell (the search results); relative links and
+    // the stylesheet resolve against baseUrl.
+    void showHtml(const QString &html, const QUrl &baseUrl);
+
     // The page most recently asked for (also before the engine runs).
     QUrl requestedUrl() const { return m_requested; }
 

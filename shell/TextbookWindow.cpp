@@ -7,14 +7,24 @@
 #include "common/Process.h"
 #include "common/Shape.h"
 #include "common/Window.h"
+#include "shell/FindBar.h"
 #include "shell/HtmlView.h"
 #include "shell/Launcher.h"
+#include "shell/SearchIndex.h"
+#include "shell/SearchResults.h"
 #include "shell/SvgPicture.h"
 
 #include <QDir>
 #include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSettings>
+#include <QShortcut>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -33,6 +43,32 @@ const QMargins Frame = common::nominalFrame(common::Border::Dialog);
 
 // The caption: a generic boarding school for gifted children, after 35 blanks.
 const QString Caption = QString(35, u' ') + QStringLiteral("ДАРЫНДЫ БАЛАЛАРҒА АРНАЛҒАН МАМАНДАНДЫРЫЛҒАН МЕКТЕП-ИНТЕРНАТ");
+
+// The HTML view's place; the strip and the find bar take their height from it.
+constexpr QRect PageArea(241, 66, 548, 444);
+constexpr int StripHeight = 24;
+constexpr int FindBarHeight = 28;
+
+// A magnifier drawn at the button's size: no font on a lab computer is
+// sure to have the emoji.
+QIcon magnifierIcon()
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 128), 2.2));
+    painter.drawEllipse(QRectF(2.5, 2.5, 10, 10));
+    painter.setPen(QPen(QColor(0, 0, 128), 3.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(11.5, 11.5), QPointF(17, 17));
+    return QIcon(picture);
+}
+
+// Per user, in the desktop's standard configuration place.
+QSettings readingSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ondaskor"), QStringLiteral("Book"));
+}
 } // namespace
 
 TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
@@ -137,6 +173,106 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     TntButton4 = makeButton(m_client, QStringLiteral("TntButton4"),
                             QStringLiteral("Тапсырмалар"), QRect(664, 43, 98, 20));
 
+    SearchEdit = new QLineEdit(m_client);
+    SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
+    SearchEdit->setGeometry(470, 9, 182, 24);
+    SearchEdit->setFont(pixelFont(QStringLiteral("Arial"), 13));
+    SearchEdit->setPlaceholderText(QStringLiteral("Кітаптан іздеу"));
+    SearchEdit->setAccessibleName(QStringLiteral("Кітаптан іздеу"));
+    SearchEdit->setClearButtonEnabled(true);
+    common::setHint(SearchEdit, QStringLiteral("Кітаптан іздеу (Ctrl+Shift+F)"));
+
+    SearchButton = new QToolButton(m_client);
+    SearchButton->setObjectName(QStringLiteral("SearchButton"));
+    SearchButton->setGeometry(656, 7, 30, 28);
+    SearchButton->setIcon(magnifierIcon());
+    SearchButton->setIconSize({20, 20});
+    SearchButton->setAutoRaise(true);
+    SearchButton->setAccessibleName(QStringLiteral("Іздеу"));
+    common::setHint(SearchButton, QStringLiteral("Іздеу"));
+    SearchButton->setFocusPolicy(Qt::TabFocus);
+
+    m_resumeStrip = new QWidget(m_client);
+    m_resumeStrip->setObjectName(QStringLiteral("ResumeStrip"));
+    m_resumeStrip->setAutoFillBackground(true);
+    QPalette stripPalette = m_resumeStrip->palette();
+    stripPalette.setColor(QPalette::Window, QColor(255, 248, 214));
+    m_resumeStrip->setPalette(stripPalette);
+    auto *resumeText = new QLabel(m_resumeStrip);
+    resumeText->setObjectName(QStringLiteral("ResumeText"));
+    resumeText->setTextFormat(Qt::PlainText);
+    resumeText->setFont(pixelFont(TimesNewRoman, 13));
+    auto *resumeButton = new QPushButton(QStringLiteral("Сонда оралу"), m_resumeStrip);
+    resumeButton->setObjectName(QStringLiteral("ResumeButton"));
+    resumeButton->setFont(pixelFont(TimesNewRoman, 13));
+    auto *resumeClose = new QToolButton(m_resumeStrip);
+    resumeClose->setObjectName(QStringLiteral("ResumeClose"));
+    resumeClose->setText(QStringLiteral("✕"));
+    resumeClose->setAutoRaise(true);
+    resumeClose->setAccessibleName(QStringLiteral("Жабу"));
+    common::setHint(resumeClose, QStringLiteral("Жабу"));
+    auto *stripLayout = new QHBoxLayout(m_resumeStrip);
+    stripLayout->setContentsMargins(6, 0, 2, 0);
+    stripLayout->addWidget(resumeText, 1);
+    stripLayout->addWidget(resumeButton);
+    stripLayout->addWidget(resumeClose);
+    m_resumeStrip->hide();
+    {
+        // A missing or unreadable settings file simply offers nothing.
+        const QSettings settings = readingSettings();
+        m_offered = loadReadingPosition(settings);
+    }
+    if (m_offered) {
+        resumeText->setText(readingPositionText(*m_offered));
+        m_resumeStrip->show();
+    }
+
+    m_findBar = new FindBar(WebBrowser1, m_client);
+    m_saveTimer = new QTimer(this);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(1000);
+    connect(m_saveTimer, &QTimer::timeout, this, &TextbookWindow::saveReadingPosition);
+    connect(resumeButton, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::returnToLastPage));
+    connect(resumeClose, &QToolButton::clicked, this, [this] {
+        m_resumeStrip->hide();
+        layoutPageArea();
+    });
+    connect(SearchEdit, &QLineEdit::returnPressed, this, [this] { searchBook(SearchEdit->text()); });
+    connect(SearchButton, &QToolButton::clicked, this, [this] {
+        if (SearchEdit->text().trimmed().isEmpty())
+            SearchEdit->setFocus(Qt::ShortcutFocusReason);
+        else
+            searchBook(SearchEdit->text());
+    });
+    connect(WebBrowser1, &HtmlView::loadFinished, this, common::handler(this, &TextbookWindow::pageLoaded));
+    const auto shortcut = [this](const QKeySequence &keys, auto slot) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] {
+        SearchEdit->setFocus(Qt::ShortcutFocusReason);
+        SearchEdit->selectAll();
+    });
+    shortcut(QKeySequence::Find, [this] {
+        m_findBar->open();
+        layoutPageArea();
+    });
+    shortcut(QKeySequence(Qt::Key_F3), [this] {
+        if (m_findBar->isHidden())
+            m_findBar->open();
+        else
+            m_findBar->findNext();
+        layoutPageArea();
+    });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] {
+        if (m_findBar->isHidden())
+            m_findBar->open();
+        else
+            m_findBar->findPrevious();
+        layoutPageArea();
+    });
+    connect(m_findBar, &FindBar::closed, this, &TextbookWindow::layoutPageArea);
+    layoutPageArea();
+
     StatusBar1 = new QStatusBar(m_client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -150,6 +286,8 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     setTabOrder(TntButton3, TntButton4);
     setTabOrder(TntButton4, Button1);
     setTabOrder(Button1, Button2);
+    setTabOrder(Button2, SearchEdit);
+    setTabOrder(SearchEdit, SearchButton);
 
     // Opening and closing branches changes the rows under the pointer; done
     // while the tree still handles the click, it would select another row.
@@ -224,9 +362,112 @@ void TextbookWindow::TntTreeView1Change(QTreeWidgetItem *)
 bool TextbookWindow::openPage(int topic, Action action)
 {
     const auto page = entry(topic, action);
-    if (page)
+    if (page) {
         WebBrowser1->navigate(pagePath(m_programFolder, *page));
+        rememberPage(topic, action);
+    }
     return page.has_value();
+}
+
+QString TextbookWindow::textbookFolder() const
+{
+    return QDir(m_programFolder).absolutePath();
+}
+
+void TextbookWindow::searchBook(const QString &query)
+{
+    if (query.trimmed().isEmpty())
+        return;
+    if (!m_index)
+        m_index = std::make_unique<search::Index>(search::Index::build(textbookFolder()));
+    const QList<search::Hit> hits = m_index->search(query);
+    WebBrowser1->showHtml(resultsPage(query.trimmed(), *m_index, hits, textbookFolder()),
+                          QUrl::fromLocalFile(textbookFolder() + QStringLiteral("/content/")));
+}
+
+void TextbookWindow::layoutPageArea()
+{
+    QRect area = PageArea;
+    if (!m_resumeStrip->isHidden()) {
+        m_resumeStrip->setGeometry(area.left(), area.top(), area.width(), StripHeight);
+        area.setTop(area.top() + StripHeight);
+    }
+    if (!m_findBar->isHidden()) {
+        m_findBar->setGeometry(area.left(), area.bottom() + 1 - FindBarHeight, area.width(), FindBarHeight);
+        area.setBottom(area.bottom() - FindBarHeight);
+    }
+    WebBrowser1->setGeometry(area);
+}
+
+void TextbookWindow::pageLoaded()
+{
+    QWebEnginePage *page = WebBrowser1->view()->page();
+    if (!m_watchingScroll) {
+        m_watchingScroll = true;
+        connect(page, &QWebEnginePage::scrollPositionChanged, this, [this](const QPointF &position) {
+            // Only the scrolling of the page being read counts, not of search results.
+            if (m_reading
+                && WebBrowser1->view()->url().matches(
+                    QUrl::fromLocalFile(pagePath(m_programFolder, *entry(m_reading->topic, m_reading->action))),
+                    QUrl::RemoveQuery | QUrl::RemoveFragment)) {
+                m_reading->scrollY = int(position.y());
+                m_saveTimer->start();
+            }
+        });
+    }
+    if (m_pendingScroll >= 0) {
+        page->runJavaScript(QStringLiteral("window.scrollTo(0, %1)").arg(m_pendingScroll));
+        m_pendingScroll = -1;
+    }
+    // A search result asks its page to mark the word it was found by.
+    const QString word = findWordOf(WebBrowser1->view()->url());
+    if (!word.isEmpty()) {
+        m_findBar->open(word);
+        layoutPageArea();
+    }
+}
+
+void TextbookWindow::rememberPage(int topic, Action action)
+{
+    if (!m_recording)
+        return;
+    m_reading = ReadingPosition{topic, action, 0};
+    saveReadingPosition();
+}
+
+void TextbookWindow::saveReadingPosition()
+{
+    m_saveTimer->stop();
+    if (!m_reading)
+        return;
+    QSettings settings = readingSettings();
+    shell::saveReadingPosition(settings, *m_reading);
+}
+
+void TextbookWindow::returnToLastPage()
+{
+    if (!m_offered)
+        return;
+    const ReadingPosition position = *m_offered;
+    m_resumeStrip->hide();
+    layoutPageArea();
+    // The tree shows the topic without opening its tree page first.
+    for (QTreeWidgetItemIterator it(TntTreeView1); *it; ++it) {
+        if ((*it)->data(0, TopicRole).toInt() == position.topic) {
+            QTreeWidgetItem *previous = TntTreeView1->currentItem();
+            const QSignalBlocker blocker(TntTreeView1);
+            TntTreeView1->setCurrentItem(*it);
+            expandOnly(*it, previous);
+            break;
+        }
+    }
+    CurrentTopic = position.topic;
+    m_pendingScroll = position.scrollY;
+    openPage(position.topic, position.action);
+    Button1->setVisible(position.action == Action::Practice && entry(position.topic, Action::Example).has_value());
+    if (m_reading)
+        m_reading->scrollY = position.scrollY;
+    saveReadingPosition();
 }
 
 void TextbookWindow::TntButton1Click()
@@ -267,6 +508,8 @@ void TextbookWindow::SpeedButton1Click()
 
 void TextbookWindow::Image1Click()
 {
+    // The process ends at once: the last page read is written first.
+    saveReadingPosition();
     common::endProcessNow();
 }
 
@@ -291,6 +534,7 @@ void TextbookWindow::showEvent(QShowEvent *event)
         TntTreeView1->setFocus();
         if (!TntTreeView1->currentItem())
             TntTreeView1->setCurrentItem(TntTreeView1->topLevelItem(0));
+        m_recording = true;
     }
 }
 

@@ -4,10 +4,16 @@
 #pragma once
 
 #include "shell/Catalogue.h"
+#include "shell/ReadingPosition.h"
 
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
 class QLabel;
+class QLineEdit;
+class QTimer;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
@@ -21,7 +27,11 @@ class ClickableLabel;
 
 namespace shell {
 
+class FindBar;
 class HtmlView;
+namespace search {
+class Index;
+}
 
 class TextbookWindow : public QWidget
 {
@@ -35,6 +45,10 @@ public:
 
     // The topic last opened from the tree; 0 at program start.
     int currentTopic() const { return CurrentTopic; }
+
+    // Searches the whole book and shows the results in the HTML view; the
+    // index is built on the first search, so pages a teacher added count.
+    void searchBook(const QString &query);
 
     // The node's topic number is stored with it under this role.
     static constexpr int TopicRole = Qt::UserRole;
@@ -67,6 +81,14 @@ private:
     bool openPage(int topic, Action action);
     void expandOnly(QTreeWidgetItem *current, QTreeWidgetItem *previous);
 
+    // The HTML view with the strip above it and the find bar below it.
+    void layoutPageArea();
+    void pageLoaded();
+    void rememberPage(int topic, Action action);
+    void saveReadingPosition();
+    void returnToLastPage();
+    QString textbookFolder() const;
+
     int CurrentTopic = 0;
     QString m_programFolder;
     QWidget *m_client;
@@ -88,6 +110,19 @@ private:
     QPushButton *TntButton3;
     QPushButton *TntButton4;
     QStatusBar *StatusBar1;
+
+    // Search and the last page read.
+    QLineEdit *SearchEdit;
+    QToolButton *SearchButton;
+    FindBar *m_findBar;
+    QWidget *m_resumeStrip;
+    std::unique_ptr<search::Index> m_index;
+    std::optional<ReadingPosition> m_offered; // what the strip offers, read at creation
+    std::optional<ReadingPosition> m_reading; // the page being read now
+    int m_pendingScroll = -1;                 // applied when the page it belongs to has loaded
+    bool m_recording = false;                 // the first page opens by itself: not the student's choice
+    bool m_watchingScroll = false;
+    QTimer *m_saveTimer;
 };
 
 } // namespace shell

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,7 +26,9 @@
 class ShellFixture
 {
 public:
-    ShellFixture()
+    // prepare runs before the windows are built, with the folder that holds
+    // the per-user settings (empty at first).
+    explicit ShellFixture(const std::function<void(const QString &configFolder)> &prepare = {})
     {
         QDir root(m_root.path());
         root.mkpath(QStringLiteral("shell/content/test"));
@@ -35,6 +38,11 @@ public:
         workFolder = root.filePath(QStringLiteral("work"));
         m_previousFolder = QDir::currentPath();
         QDir::setCurrent(workFolder);
+        // Each fixture reads and writes its own settings: no last page read.
+        configFolder = root.filePath(QStringLiteral("config"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configFolder);
+        if (prepare)
+            prepare(configFolder);
         common::setProcessEnder([this] {
             ++endRequests;
             throw common::ProcessEnded();
@@ -179,6 +187,7 @@ public:
 
     QString programFolder;
     QString workFolder;
+    QString configFolder;
     int endRequests = 0;
     std::unique_ptr<shell::Book> book;
 

@@ -156,7 +156,7 @@ void TestTextbookWindow::tabOrderAndFirstFocus()
         QVERIFY(child("TntTreeView1")->hasFocus());
         QCOMPARE(ShellFixture::tabOrder(form(), child("TntTreeView1")),
                  (QStringList{"TntTreeView1", "WebBrowser1", "TntButton1", "TntButton2", "TntButton3", "TntButton4",
-                              "Button2"}));
+                              "Button2", "SearchEdit", "SearchButton"}));
         // Tab leaves the tree for the page.
         QTest::keyClick(child("TntTreeView1"), Qt::Key_Tab);
         QTRY_VERIFY(child("WebBrowser1")->isAncestorOf(QApplication::focusWidget()));
