@@ -65,7 +65,9 @@ QString resultsPage(const QString &query, const search::Index &index, const QLis
                                     + hit.context.mid(hit.matchStart + hit.matchLength).toHtmlEscaped();
             html += QStringLiteral("<li><a href=\"%1\">%2</a>%3<br><span class=\"context\">%4</span></li>\n")
                         .arg(link.toString(QUrl::FullyEncoded).toHtmlEscaped(), label.topic.toHtmlEscaped(),
-                             label.kind.isEmpty() ? QString() : QStringLiteral(" — ") + label.kind.toHtmlEscaped(),
+                             label.kind.isEmpty() || label.kind == label.topic
+                                 ? QString()
+                                 : QStringLiteral(" — ") + label.kind.toHtmlEscaped(),
                              context);
         }
         html += QStringLiteral("</ol>\n");
