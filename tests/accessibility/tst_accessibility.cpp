@@ -1,10 +1,19 @@
-// Every window of the programs as a screen reader meets it. Walking each
+// Every window of the programs as a screen reader meets it (the shell's own
+// windows, which need the HTML engine, in tests/shell). Walking each
 // window's accessible tree: every visible label, button, field, list and check
 // box has a name, and a label's name holds the text it shows now, also after
 // its buttons have changed it. Every button's default action (what a screen
 // reader's "click" does) has the effect of a mouse click: the same window,
 // once with a click and once with the action, ends in the same state.
+#include "examples/businesscard/CardWindow.h"
+#include "examples/calculator/CalculatorWindow.h"
 #include "examples/clockdate/ClockWindow.h"
+#include "examples/daynight/SceneWindow.h"
+#include "examples/greeting/GreetingWindow.h"
+#include "examples/guestbook/GuestBookWindow.h"
+#include "examples/questionnaire/QuestionnaireWindow.h"
+#include "examples/runaway/RunawayWindow.h"
+#include "examples/scores/ScoresWindow.h"
 #include "examples/crossword/CrosswordWindow.h"
 #include "examples/curves/PlotWindow.h"
 #include "examples/longword/LongWordWindow.h"
@@ -76,7 +85,13 @@ struct Row
     std::function<Opened()> open;
     // Fills in what the buttons work on, so that a click has an effect to see.
     std::function<void(QWidget *)> prepare = [](QWidget *) { };
+    // The button test compares the visible state after a click and after the
+    // action. Windows whose buttons close them, paint, or draw at random are
+    // checked by their own tests through the same actions; here their names.
+    bool compareActions = true;
 };
+
+const auto nothing = [](QWidget *) { };
 
 // The quiz window with a two-question quiz, as the runner shows it once the
 // file is read.
@@ -118,6 +133,20 @@ const QList<Row> &rows()
         {"subroutines houses", [] { return subroutinesWindow(1); }},
         {"subroutines umbrella", [] { return subroutinesWindow(2); }},
         {"quiz", quizWindow},
+        {"greeting", own<greeting::GreetingWindow>,
+         [](QWidget *w) { child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Әлихан")); }, false},
+        {"businesscard", own<businesscard::CardWindow>, nothing, false},
+        {"runaway", own<runaway::RunawayWindow>, nothing, false},
+        {"questionnaire", own<questionnaire::QuestionnaireWindow>, nothing, false},
+        {"calculator", own<calculator::CalculatorWindow>,
+         [](QWidget *w) {
+             child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("6"));
+             child<QLineEdit>(w, "Edit2")->setText(QStringLiteral("3"));
+         }, false},
+        {"guestbook", own<guestbook::GuestBookWindow>,
+         [](QWidget *w) { child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Өмірзақ")); }, false},
+        {"daynight", own<daynight::SceneWindow>, nothing, false},
+        {"scores", own<scores::ScoresWindow>, nothing, false},
     };
     return table;
 }
@@ -343,7 +372,10 @@ void TestAccessibility::names()
 
 void TestAccessibility::defaultActions_data()
 {
-    names_data();
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < rows().size(); ++i)
+        if (rows()[i].compareActions)
+            QTest::newRow(rows()[i].name) << i;
 }
 
 void TestAccessibility::defaultActions()
