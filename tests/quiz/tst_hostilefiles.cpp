@@ -3,6 +3,7 @@
 // the start-up a student meets (the message box or the quiz window) and through
 // the real program's windowless check, whose exit and memory are watched.
 #include "tests/support/ModalCatcher.h"
+#include "tests/support/OrdinaryUser.h"
 #include "quiz/Startup.h"
 #include "quiz/QuizWindow.h"
 #include "common/Application.h"
@@ -112,23 +113,11 @@ void TestHostileFiles::runAsOrdinaryUser(const QString &row)
     QVERIFY(QDir().mkdir(home));
     QVERIFY(QFile::setPermissions(home, reachable | QFileDevice::WriteOther));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = testsupport::ordinaryUserEnvironment(home);
     environment.insert(QStringLiteral("ONDASKOR_TEXTBOOK_DIR"), shared.path());
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("TMPDIR"), home);
-    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Leaks are looked for in root's run of the same code; the suppression
-    // file may lie where nobody cannot read it.
-    environment.remove(QStringLiteral("LSAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                          QStringLiteral("--clear-groups"), QStringLiteral("--"), test,
-                          QStringLiteral("hostileFile:") + row});
+    testsupport::startAsOrdinaryUser(child, setpriv, test, {QStringLiteral("hostileFile:") + row});
     QVERIFY(child.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(child.readAll());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));

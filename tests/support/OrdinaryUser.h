@@ -28,6 +28,32 @@ struct ChildRun {
     QByteArray output;
 };
 
+// The environment of a run as nobody: a home and temporary folder of its
+// own, offscreen, and no leak search (root's run of the same code does that;
+// the suppression file may lie where nobody cannot read it).
+inline QProcessEnvironment ordinaryUserEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("TMPDIR"), home);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
+
+// Starts the program as nobody through setpriv, output and errors together.
+inline void startAsOrdinaryUser(QProcess &child, const QString &setpriv, const QString &program,
+                                const QStringList &arguments)
+{
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv, QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                     QStringLiteral("--clear-groups"), QStringLiteral("--"), program}
+                             + arguments);
+}
+
 // Runs one test function of this test program again as nobody (setpriv from
 // util-linux): a copy of the program in a folder that user can reach (the
 // build folder may be private), with a home and temporary folder of its own.
@@ -49,23 +75,9 @@ inline ChildRun rerunAsOrdinaryUser(const char *testFunction)
         run.output = "could not prepare a folder for the ordinary user";
         return run;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("TMPDIR"), home);
-    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Leaks are looked for in root's run of the same code; the suppression
-    // file may lie where nobody cannot read it.
-    environment.remove(QStringLiteral("LSAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-
     QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                          QStringLiteral("--clear-groups"), QStringLiteral("--"), program,
-                          QString::fromLatin1(testFunction)});
+    child.setProcessEnvironment(ordinaryUserEnvironment(home));
+    startAsOrdinaryUser(child, setpriv, program, {QString::fromLatin1(testFunction)});
     child.waitForFinished(300'000);
     run.output = child.readAll();
     // The function really ran, and passed.
