@@ -481,6 +481,16 @@ procedure Beep;
 function PlaySound(Sound: PChar; Module: Cardinal; Flags: Cardinal): Boolean;
 procedure Randomize;
 
+{ Topics 1.2-1.5, the teacher's solutions: the names their forms give
+  controls, and the form's own properties a handler sets without a prefix. }
+var
+  edtName, edtClass: TEdit;
+  lblResult: TLabel;
+  chkUpper: TCheckBox;
+  WindowState: TWindowState;
+  FormStyle: TFormStyle;
+{ End of topics 1.2-1.5. }
+
 implementation
 
 procedure TFont.Assign(Source: TFont);
@@ -687,4 +697,8 @@ initialization
   Form1.Memo1 := Memo1; Form1.Label1 := Label1; Form1.Edit1 := Edit1; Form1.Edit2 := Edit2;
   Form1.ListBox1 := ListBox1; Form1.PaintBox1 := PaintBox1;
   Font := TFont.Create;
+  { Topics 1.2-1.5. }
+  edtName := TEdit.Create(nil); edtClass := TEdit.Create(nil); lblResult := TLabel.Create(nil);
+  chkUpper := TCheckBox.Create(nil);
+  { End of topics 1.2-1.5. }
 end.
