@@ -277,6 +277,7 @@ type
 
   TStatusPanels = class
   private
+    FItems: array of TStatusPanel;
     function GetItem(Index: Integer): TStatusPanel;
   public
     function Add: TStatusPanel;
@@ -490,6 +491,15 @@ var
   WindowState: TWindowState;
   FormStyle: TFormStyle;
 { End of topics 1.2-1.5. }
+{ Topics 1.6–1.9, the teacher's solutions: the extra controls they name and the
+  menu routine they call. }
+var
+  Button7, Button8: TButton;
+  Shape3: TShape;
+  mnuWhite, mnuYellow, mnuBlue, mnuAdd, mnuSub, mnuMul, mnuDiv, mnuCut, mnuCopy: TMenuItem;
+
+function StripHotkey(const Text: string): string;
+{ End of topics 1.6–1.9. }
 
 implementation
 
@@ -600,8 +610,20 @@ procedure TListBox.Clear; begin Items.Clear; end;
 function TListBox.Count: Integer; begin Result := Items.Count; end;
 function TCheckListBox.GetChecked(Index: Integer): Boolean; begin Result := False; end;
 procedure TCheckListBox.SetChecked(Index: Integer; Value: Boolean); begin end;
-function TStatusPanels.GetItem(Index: Integer): TStatusPanel; begin Result := nil; end;
-function TStatusPanels.Add: TStatusPanel; begin Result := nil; end;
+function TStatusPanels.GetItem(Index: Integer): TStatusPanel;
+begin
+  { A status bar has the panels its editor gave it: any index a sample uses. }
+  while System.Length(FItems) <= Index do
+    Add;
+  Result := FItems[Index];
+end;
+
+function TStatusPanels.Add: TStatusPanel;
+begin
+  Result := TStatusPanel.Create;
+  SetLength(FItems, System.Length(FItems) + 1);
+  FItems[High(FItems)] := Result;
+end;
 function TOpenDialog.Execute: Boolean; begin Result := False; end;
 function TFontDialog.Execute: Boolean; begin Result := False; end;
 function TColorDialog.Execute: Boolean; begin Result := False; end;
@@ -650,6 +672,13 @@ begin
   { Samples that print random numbers are not compared; a fixed seed keeps runs repeatable. }
   RandSeed := 1;
 end;
+
+{ Topics 1.6–1.9, the teacher's solutions. }
+function StripHotkey(const Text: string): string;
+begin
+  Result := StringReplace(Text, '&', '', [rfReplaceAll]);
+end;
+{ End of topics 1.6–1.9. }
 
 initialization
   Application := TApplication.Create;
@@ -701,4 +730,12 @@ initialization
   edtName := TEdit.Create(nil); edtClass := TEdit.Create(nil); lblResult := TLabel.Create(nil);
   chkUpper := TCheckBox.Create(nil);
   { End of topics 1.2-1.5. }
+  { Topics 1.6–1.9: their controls, shapes that can be painted, a status bar with panels. }
+  Button7 := TButton.Create(nil); Button8 := TButton.Create(nil); Shape3 := TShape.Create(nil);
+  Shape1.Brush := TBrush.Create; Shape2.Brush := TBrush.Create; Shape3.Brush := TBrush.Create;
+  mnuWhite := TMenuItem.Create(nil); mnuYellow := TMenuItem.Create(nil); mnuBlue := TMenuItem.Create(nil);
+  mnuAdd := TMenuItem.Create(nil); mnuSub := TMenuItem.Create(nil); mnuMul := TMenuItem.Create(nil);
+  mnuDiv := TMenuItem.Create(nil); mnuCut := TMenuItem.Create(nil); mnuCopy := TMenuItem.Create(nil);
+  StatusBar1.Panels := TStatusPanels.Create;
+  { End of topics 1.6–1.9. }
 end.
