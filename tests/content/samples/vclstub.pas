@@ -500,6 +500,56 @@ var
 
 function StripHotkey(const Text: string): string;
 { End of topics 1.6–1.9. }
+{ Topics 1.10-1.12: files and dialogs, painting on a canvas, multimedia. }
+type
+  TMPNotifyValues = (nvSuccessful, nvSuperseded, nvAborted, nvFailure);
+  TOpenPictureDialog = class(TOpenDialog);
+
+  TOpenDialogFiles = class helper for TOpenDialog
+  private
+    function GetFiles: TStrings;
+  public
+    { The names chosen with ofAllowMultiSelect; one list serves every dialog. }
+    property Files: TStrings read GetFiles;
+  end;
+
+  TMediaPlayerNotify = class helper for TMediaPlayer
+  private
+    function GetNotify: Boolean;
+    procedure SetNotify(Value: Boolean);
+    function GetNotifyValue: TMPNotifyValues;
+    procedure SetNotifyValue(Value: TMPNotifyValues);
+  public
+    property Notify: Boolean read GetNotify write SetNotify;
+    { Writable here, so that a run can say how the last command ended. }
+    property NotifyValue: TMPNotifyValues read GetNotifyValue write SetNotifyValue;
+  end;
+
+  TApplicationExeName = class helper for TApplication
+  private
+    function GetExeName: string;
+  public
+    property ExeName: string read GetExeName;
+  end;
+
+const
+  aviNone = 0; aviCopyFiles = 4;
+
+var
+  { What the dialogs' Execute answers: False is the user's Cancel. }
+  DialogsAccept: Boolean;
+  { The last sound PlaySound was given. }
+  LastSound: string;
+  { When assigned, every drawing call on a canvas adds a line: the call, and the pen's and brush's colours. }
+  CanvasLog: TStrings;
+  OpenPictureDialog1: TOpenPictureDialog;
+
+{ The colour as its constant's name (clRed) or, for any other, as $BBGGRR. }
+function ColorName(Color: TColor): string;
+procedure TraceCanvas(Canvas: TCanvas; const Call: string; const Numbers: array of Integer; const Tools: string);
+procedure TraceText(Canvas: TCanvas; X, Y: Integer; const Text: string);
+procedure TracePixel(X, Y: Integer; Color: TColor);
+{ End of topics 1.10-1.12. }
 
 implementation
 
@@ -560,19 +610,19 @@ begin
   Canvas := TCanvas.Create;
 end;
 function TCanvas.GetPixel(X, Y: Integer): TColor; begin Result := 0; end;
-procedure TCanvas.SetPixel(X, Y: Integer; Value: TColor); begin end;
-procedure TCanvas.MoveTo(X, Y: Integer); begin end;
-procedure TCanvas.LineTo(X, Y: Integer); begin end;
-procedure TCanvas.Rectangle(X1, Y1, X2, Y2: Integer); begin end;
+procedure TCanvas.SetPixel(X, Y: Integer; Value: TColor); begin TracePixel(X, Y, Value); end;
+procedure TCanvas.MoveTo(X, Y: Integer); begin TraceCanvas(Self, 'MoveTo', [X, Y], ''); end;
+procedure TCanvas.LineTo(X, Y: Integer); begin TraceCanvas(Self, 'LineTo', [X, Y], 'p'); end;
+procedure TCanvas.Rectangle(X1, Y1, X2, Y2: Integer); begin TraceCanvas(Self, 'Rectangle', [X1, Y1, X2, Y2], 'pb'); end;
 procedure TCanvas.RoundRect(X1, Y1, X2, Y2, X3, Y3: Integer); begin end;
-procedure TCanvas.Ellipse(X1, Y1, X2, Y2: Integer); begin end;
+procedure TCanvas.Ellipse(X1, Y1, X2, Y2: Integer); begin TraceCanvas(Self, 'Ellipse', [X1, Y1, X2, Y2], 'pb'); end;
 procedure TCanvas.Arc(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer); begin end;
 procedure TCanvas.Pie(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer); begin end;
 procedure TCanvas.Polygon(const Points: array of TPoint); begin end;
 procedure TCanvas.Polyline(const Points: array of TPoint); begin end;
-procedure TCanvas.FillRect(const R: TRect); begin end;
+procedure TCanvas.FillRect(const R: TRect); begin TraceCanvas(Self, 'FillRect', [R.Left, R.Top, R.Right, R.Bottom], 'b'); end;
 procedure TCanvas.FloodFill(X, Y: Integer; Color: TColor; FillStyle: Integer); begin end;
-procedure TCanvas.TextOut(X, Y: Integer; const Text: string); begin end;
+procedure TCanvas.TextOut(X, Y: Integer; const Text: string); begin TraceText(Self, X, Y, Text); end;
 function TCanvas.TextWidth(const Text: string): Integer; begin Result := Length(Text) * 8; end;
 function TCanvas.TextHeight(const Text: string): Integer; begin Result := 16; end;
 procedure TCanvas.Draw(X, Y: Integer; Graphic: TObject); begin end;
@@ -624,9 +674,9 @@ begin
   SetLength(FItems, System.Length(FItems) + 1);
   FItems[High(FItems)] := Result;
 end;
-function TOpenDialog.Execute: Boolean; begin Result := False; end;
-function TFontDialog.Execute: Boolean; begin Result := False; end;
-function TColorDialog.Execute: Boolean; begin Result := False; end;
+function TOpenDialog.Execute: Boolean; begin Result := DialogsAccept; end;
+function TFontDialog.Execute: Boolean; begin Result := DialogsAccept; end;
+function TColorDialog.Execute: Boolean; begin Result := DialogsAccept; end;
 procedure TMediaPlayer.Open; begin end;
 procedure TMediaPlayer.Play; begin end;
 procedure TMediaPlayer.Pause; begin end;
@@ -665,7 +715,7 @@ end;
 
 procedure Close; begin end;
 procedure Beep; begin end;
-function PlaySound(Sound: PChar; Module: Cardinal; Flags: Cardinal): Boolean; begin Result := True; end;
+function PlaySound(Sound: PChar; Module: Cardinal; Flags: Cardinal): Boolean; begin LastSound := Sound; Result := True; end;
 
 procedure Randomize;
 begin
@@ -679,6 +729,73 @@ begin
   Result := StringReplace(Text, '&', '', [rfReplaceAll]);
 end;
 { End of topics 1.6–1.9. }
+{ Topics 1.10-1.12: files and dialogs, painting on a canvas, multimedia. }
+var
+  DialogFiles: TStrings;
+  PlayerNotify: Boolean;
+  PlayerNotifyValue: TMPNotifyValues;
+
+function TOpenDialogFiles.GetFiles: TStrings; begin Result := DialogFiles; end;
+function TMediaPlayerNotify.GetNotify: Boolean; begin Result := PlayerNotify; end;
+procedure TMediaPlayerNotify.SetNotify(Value: Boolean); begin PlayerNotify := Value; end;
+function TMediaPlayerNotify.GetNotifyValue: TMPNotifyValues; begin Result := PlayerNotifyValue; end;
+procedure TMediaPlayerNotify.SetNotifyValue(Value: TMPNotifyValues); begin PlayerNotifyValue := Value; end;
+function TApplicationExeName.GetExeName: string; begin Result := ExpandFileName(ParamStr(0)); end;
+
+function ColorName(Color: TColor): string;
+const
+  Names: array[0..19] of string = ('clBlack', 'clMaroon', 'clGreen', 'clOlive', 'clNavy', 'clPurple', 'clTeal',
+    'clGray', 'clSilver', 'clRed', 'clLime', 'clYellow', 'clBlue', 'clFuchsia', 'clAqua', 'clWhite', 'clSkyBlue',
+    'clMoneyGreen', 'clCream', 'clBtnFace');
+  Values: array[0..19] of TColor = (clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
+    clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite, clSkyBlue, clMoneyGreen, clCream,
+    clBtnFace);
+var
+  i: Integer;
+begin
+  for i := 0 to High(Values) do
+    if Values[i] = Color then
+      Exit(Names[i]);
+  Result := '$' + IntToHex(Color, 6);
+end;
+
+procedure TraceCanvas(Canvas: TCanvas; const Call: string; const Numbers: array of Integer; const Tools: string);
+var
+  Line: string;
+  i: Integer;
+begin
+  if CanvasLog = nil then
+    Exit;
+  Line := Call + '(';
+  for i := 0 to High(Numbers) do
+  begin
+    if i > 0 then
+      Line := Line + ', ';
+    Line := Line + IntToStr(Numbers[i]);
+  end;
+  Line := Line + ')';
+  if Pos('p', Tools) > 0 then
+    Line := Line + ' pen ' + ColorName(Canvas.Pen.Color) + '/' + IntToStr(Canvas.Pen.Width);
+  if Pos('b', Tools) > 0 then
+    if Canvas.Brush.Style = bsClear then
+      Line := Line + ' brush none'
+    else
+      Line := Line + ' brush ' + ColorName(Canvas.Brush.Color);
+  CanvasLog.Add(Line);
+end;
+
+procedure TraceText(Canvas: TCanvas; X, Y: Integer; const Text: string);
+begin
+  if CanvasLog <> nil then
+    CanvasLog.Add(Format('TextOut(%d, %d, ''%s'') font %s', [X, Y, Text, ColorName(Canvas.Font.Color)]));
+end;
+
+procedure TracePixel(X, Y: Integer; Color: TColor);
+begin
+  if CanvasLog <> nil then
+    CanvasLog.Add(Format('Pixels[%d, %d] := %s', [X, Y, ColorName(Color)]));
+end;
+{ End of topics 1.10-1.12. }
 
 initialization
   Application := TApplication.Create;
@@ -738,4 +855,10 @@ initialization
   mnuDiv := TMenuItem.Create(nil); mnuCut := TMenuItem.Create(nil); mnuCopy := TMenuItem.Create(nil);
   StatusBar1.Panels := TStatusPanels.Create;
   { End of topics 1.6–1.9. }
+  { Topics 1.10-1.12. }
+  DialogFiles := TStringList.Create;
+  FontDialog1.Font := TFont.Create;
+  Shape1.Pen := TPen.Create; Shape2.Pen := TPen.Create;
+  OpenPictureDialog1 := TOpenPictureDialog.Create(nil);
+  { End of topics 1.10-1.12. }
 end.
