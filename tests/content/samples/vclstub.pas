@@ -854,6 +854,8 @@ initialization
   mnuAdd := TMenuItem.Create(nil); mnuSub := TMenuItem.Create(nil); mnuMul := TMenuItem.Create(nil);
   mnuDiv := TMenuItem.Create(nil); mnuCut := TMenuItem.Create(nil); mnuCopy := TMenuItem.Create(nil);
   StatusBar1.Panels := TStatusPanels.Create;
+  ListBox4 := TListBox.Create(nil); ListBox5 := TListBox.Create(nil); ListBox6 := TListBox.Create(nil);
+  ListBox7 := TListBox.Create(nil); ListBox8 := TListBox.Create(nil);
   { End of topics 1.6–1.9. }
   { Topics 1.10-1.12. }
   DialogFiles := TStringList.Create;
