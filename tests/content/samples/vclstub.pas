@@ -856,6 +856,8 @@ initialization
   StatusBar1.Panels := TStatusPanels.Create;
   ListBox4 := TListBox.Create(nil); ListBox5 := TListBox.Create(nil); ListBox6 := TListBox.Create(nil);
   ListBox7 := TListBox.Create(nil); ListBox8 := TListBox.Create(nil);
+  ToolButton1 := TToolButton.Create(nil); ToolButton2 := TToolButton.Create(nil);
+  ToolButton3 := TToolButton.Create(nil);
   { End of topics 1.6–1.9. }
   { Topics 1.10-1.12. }
   DialogFiles := TStringList.Create;
