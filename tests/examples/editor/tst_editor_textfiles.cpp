@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace editor;
 
 class TestTextFiles : public QObject
@@ -27,6 +32,7 @@ private Q_SLOTS:
     void saveRefused_data();
     void saveRefused();
     void withoutAccess();
+    void diskFull();
     void memoLines_data();
     void memoLines();
 
@@ -212,6 +218,40 @@ void TestTextFiles::withoutAccess()
     QVERIFY(QFile::setPermissions(path(QStringLiteral("жасырын.txt")), QFile::WriteOwner));
     const ReadResult result = readTextFile(path(QStringLiteral("жасырын.txt")));
     QVERIFY2(result.error.contains(QStringLiteral("оқуға рұқсат жоқ")), qPrintable(result.error));
+}
+
+void TestTextFiles::diskFull()
+{
+#ifdef Q_OS_UNIX
+    // The disk fills up in the middle of the save: a limit on the size of the
+    // files this process writes fails the writes the same way, without root.
+    const QString old = path(QStringLiteral("эссе.txt"));
+    write(QStringLiteral("эссе.txt"), "ескі мәтін");
+    const QString longText = kazakh.repeated(2000);
+    QVERIFY(longText.toUtf8().size() > 64 * 1024);
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString error = saveTextFile(old, longText);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+
+    QVERIFY2(error.contains(QStringLiteral("дискіде орын жоқ немесе жазу кезінде қате шықты")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("Ескі файл өзгерген жоқ.")), qPrintable(error));
+    QCOMPARE(contents(QStringLiteral("эссе.txt")), QByteArray("ескі мәтін"));
+    // The half-written copy is gone too.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("эссе.txt")});
+
+    // Once there is room again, the same save goes through.
+    QCOMPARE(saveTextFile(old, longText), QString());
+    QCOMPARE(contents(QStringLiteral("эссе.txt")), longText.toUtf8());
+#else
+    QSKIP("a file size limit stands in for a full disk on Unix only");
+#endif
 }
 
 void TestTextFiles::memoLines_data()
