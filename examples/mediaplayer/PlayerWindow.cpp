@@ -14,9 +14,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QSoundEffect>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -28,11 +29,44 @@ namespace {
 constexpr int barButtonWidth = 29;
 constexpr int barHeight = 30;
 
-QToolButton *barButton(QWidget *bar, const char *name, QStyle::StandardPixmap icon, const QString &text, int index)
+enum class Glyph { Play, Pause, Stop, Prev };
+
+// The bar's glyphs are drawn here rather than looked up in the desktop's icon
+// theme: the same on every machine, and the lookup alone took longer than
+// building the rest of the window. Disabled, they are greyed as icons are.
+QIcon glyphIcon(Glyph glyph)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    switch (glyph) {
+    case Glyph::Play:
+        painter.drawPolygon(QPolygonF{{4, 2}, {13, 8}, {4, 14}});
+        break;
+    case Glyph::Pause:
+        painter.drawRect(QRectF(3.5, 3, 3, 10));
+        painter.drawRect(QRectF(9.5, 3, 3, 10));
+        break;
+    case Glyph::Stop:
+        painter.drawRect(QRectF(3.5, 3.5, 9, 9));
+        break;
+    case Glyph::Prev:
+        painter.drawRect(QRectF(3, 3, 2.5, 10));
+        painter.drawPolygon(QPolygonF{{13, 3}, {6, 8}, {13, 13}});
+        break;
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QToolButton *barButton(QWidget *bar, const char *name, Glyph glyph, const QString &text, int index)
 {
     auto *button = new QToolButton(bar);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(bar->style()->standardIcon(icon));
+    button->setIcon(glyphIcon(glyph));
     // The glyph says it to the eye; the name says it to a screen reader.
     button->setAccessibleName(text);
     common::setHint(button, text);
@@ -62,18 +96,13 @@ PlayerWindow::PlayerWindow(const QString &mediaFolder, QWidget *parent)
     panelColours.setColor(QPalette::WindowText, Qt::white);
     Panel1->setPalette(panelColours);
 
-    m_video = new QVideoWidget(Panel1);
-    m_video->setObjectName(QStringLiteral("Display"));
-    m_video->setGeometry(Panel1->contentsRect());
-    m_video->hide();
-
     MediaPlayer1 = new QWidget(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
     MediaPlayer1->setAccessibleName(QStringLiteral("Ойнатқыш батырмалары"));
-    btPlay = barButton(MediaPlayer1, "btPlay", QStyle::SP_MediaPlay, QStringLiteral("Ойнату"), 0);
-    btPause = barButton(MediaPlayer1, "btPause", QStyle::SP_MediaPause, QStringLiteral("Кідірту"), 1);
-    btStop = barButton(MediaPlayer1, "btStop", QStyle::SP_MediaStop, QStringLiteral("Тоқтату"), 2);
-    btPrev = barButton(MediaPlayer1, "btPrev", QStyle::SP_MediaSkipBackward, QStringLiteral("Басына"), 3);
+    btPlay = barButton(MediaPlayer1, "btPlay", Glyph::Play, QStringLiteral("Ойнату"), 0);
+    btPause = barButton(MediaPlayer1, "btPause", Glyph::Pause, QStringLiteral("Кідірту"), 1);
+    btStop = barButton(MediaPlayer1, "btStop", Glyph::Stop, QStringLiteral("Тоқтату"), 2);
+    btPrev = barButton(MediaPlayer1, "btPrev", Glyph::Prev, QStringLiteral("Басына"), 3);
     MediaPlayer1->setGeometry(10, 258, 4 * barButtonWidth, barHeight);
     connect(btPlay, &QToolButton::clicked, this, &PlayerWindow::btPlayClick);
     connect(btPause, &QToolButton::clicked, this, &PlayerWindow::btPauseClick);
@@ -98,17 +127,29 @@ PlayerWindow::PlayerWindow(const QString &mediaFolder, QWidget *parent)
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), QString(), QPoint(10, 338), nameLook);
     Label1->resize(392, 17);
 
-    OpenDialog1 = new QFileDialog(this, QStringLiteral("Ашу"));
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    // The same dialog on every desktop, one the tests can reach.
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &PlayerWindow::Timer1Timer);
+
+    common::guarded([this] { FormCreate(); });
+}
+
+PlayerWindow::~PlayerWindow()
+{
+    // The player may still be reporting while the window's children go.
+    if (m_player)
+        m_player->disconnect(this);
+}
+
+void PlayerWindow::createPlayer()
+{
+    if (m_player)
+        return;
+    m_video = new QVideoWidget(Panel1);
+    m_video->setObjectName(QStringLiteral("Display"));
+    m_video->setGeometry(Panel1->contentsRect());
+    m_video->hide();
 
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
@@ -126,35 +167,39 @@ PlayerWindow::PlayerWindow(const QString &mediaFolder, QWidget *parent)
     connect(m_player, &QMediaPlayer::errorOccurred, this, &PlayerWindow::playerError);
 
     m_signal = new QSoundEffect(this);
-
-    common::guarded([this] { FormCreate(); });
+    const QString signal = QDir(m_mediaFolder).filePath(signalFileName());
+    if (QFileInfo(signal).isFile())
+        m_signal->setSource(QUrl::fromLocalFile(signal));
 }
 
-PlayerWindow::~PlayerWindow()
+void PlayerWindow::paintEvent(QPaintEvent *event)
 {
-    // The player may still be reporting while the window's children go.
-    m_player->disconnect(this);
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Something plays the moment the example is on the screen: once this
+    // first frame is out, so that loading the framework never delays it.
+    QTimer::singleShot(0, this, [this] {
+        common::guarded([this] {
+            createPlayer();
+            const QString start = QDir(m_mediaFolder).filePath(startFileName());
+            if (m_path.isEmpty() && QFileInfo(start).isFile())
+                openAndPlay(start);
+        });
+    });
 }
 
 void PlayerWindow::FormCreate()
 {
-    OpenDialog1->setNameFilter(openFilter());
-    OpenDialog1->setDirectory(m_mediaFolder);
-    common::setLabelText(Label1, QStringLiteral("Файл таңдалмаған"));
-    common::setLabelText(Label2, QString());
-    const QString signal = QDir(m_mediaFolder).filePath(signalFileName());
-    if (QFileInfo(signal).isFile())
-        m_signal->setSource(QUrl::fromLocalFile(signal));
-    // Something plays the moment the example starts: once the event loop
-    // runs, because the video output is set up on this thread and waits for it.
     const QString start = QDir(m_mediaFolder).filePath(startFileName());
-    if (QFileInfo(start).isFile())
-        QTimer::singleShot(0, this, [this, start] { openAndPlay(start); });
+    common::setLabelText(Label1, QFileInfo(start).isFile() ? displayName(start) : QStringLiteral("Файл таңдалмаған"));
+    common::setLabelText(Label2, QString());
 }
 
 Mode PlayerWindow::mode() const
 {
-    if (m_player->source().isEmpty() || m_player->error() != QMediaPlayer::NoError)
+    if (!m_player || m_player->source().isEmpty() || m_player->error() != QMediaPlayer::NoError)
         return Mode::NotOpen;
     switch (m_player->mediaStatus()) {
     case QMediaPlayer::NoMedia:
@@ -177,6 +222,18 @@ Mode PlayerWindow::mode() const
 
 void PlayerWindow::Button1Click()
 {
+    if (!OpenDialog1) {
+        // Made on first use: the dialog costs the window's first frame more
+        // than the rest of it.
+        OpenDialog1 = new QFileDialog(this, QStringLiteral("Ашу"));
+        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+        // The same dialog on every desktop, one the tests can reach.
+        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDialog1->setNameFilter(openFilter());
+        OpenDialog1->setDirectory(m_mediaFolder);
+    }
     if (OpenDialog1->exec() != QDialog::Accepted)
         return;
     const QStringList chosen = OpenDialog1->selectedFiles();
@@ -186,6 +243,7 @@ void PlayerWindow::Button1Click()
 
 void PlayerWindow::openAndPlay(const QString &path)
 {
+    createPlayer();
     Timer1->stop();
     m_player->stop();
     // The video output must be on screen while the file is read: a hidden
@@ -216,7 +274,7 @@ void PlayerWindow::Timer1Timer()
 
 void PlayerWindow::Button2Click()
 {
-    if (m_signal->status() == QSoundEffect::Ready)
+    if (m_signal && m_signal->status() == QSoundEffect::Ready)
         m_signal->play();
     else
         QApplication::beep();
@@ -247,7 +305,7 @@ void PlayerWindow::btPrevClick()
 
 void PlayerWindow::updateBar()
 {
-    const BarButtons buttons = enabledButtons(mode(), m_player->position());
+    const BarButtons buttons = enabledButtons(mode(), m_player ? m_player->position() : 0);
     btPlay->setEnabled(buttons.play);
     btPause->setEnabled(buttons.pause);
     btStop->setEnabled(buttons.stop);
@@ -277,7 +335,8 @@ void PlayerWindow::FormClose()
 {
     // Frees the sound card for other programs.
     Timer1->stop();
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 } // namespace mediaplayer

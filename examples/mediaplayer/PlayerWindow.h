@@ -25,8 +25,8 @@ class PlayerWindow : public QWidget
     Q_DISABLE_COPY_MOVE(PlayerWindow)
 
 public:
-    // The sample media lie in mediaFolder; its video starts at once when it
-    // is there.
+    // The sample media lie in mediaFolder; its video starts as soon as the
+    // window is shown when it is there.
     explicit PlayerWindow(const QString &mediaFolder, QWidget *parent = nullptr);
     ~PlayerWindow() override;
 
@@ -55,9 +55,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void FormClose();
+    // The sound and video framework takes longer to load than the whole
+    // window: it is set up once the window is on the screen, or earlier
+    // when a file is opened before that.
+    void createPlayer();
     // Enables the bar's buttons that can act in the player's current mode.
     void updateBar();
     void playerError(QMediaPlayer::Error error, const QString &reason);
@@ -83,6 +88,7 @@ private:
     QString m_path;
     // The player may report one failure more than once; the student hears of it once.
     bool m_errorReported = false;
+    bool m_painted = false;
 };
 
 } // namespace mediaplayer

@@ -48,6 +48,7 @@ EXAMPLES = {
     "content/2/9.exe": "Мәтін өңдегіш",
     "content/2/10.exe": "Мәтін өңдегіш — жаңа мәтін",
 }
+PLAYER = "content/2/12.exe"
 # Where the start screen's "Ашу" and the textbook window's "Практика" and
 # "Мысалы" lie in their windows: the frame, then the control's centre.
 OPEN_BUTTON = (4 + 515 + 29, 30 + 277 + 11)
@@ -163,6 +164,50 @@ def run_window(display, command, cwd, environment, log_dir, caption, what, expec
         check(still_running(program), f"{what}: keeps running while the window is open")
         close_and_wait(display, program, window, expected_code, what)
     finally:
+        program.stop()
+
+
+# The media player's window: the time label and the inside of the video panel.
+PLAYER_TIME_AREA = (140, 262, 120, 20)
+PLAYER_PANEL_AREA = (14, 14, 384, 232)
+
+
+def coloured(colours):
+    """The colours that are no shade of grey: a video frame has them, the
+    black panel with its white caption has none."""
+    def saturated(pixel):
+        r, g, b = pixel >> 16, (pixel >> 8) & 0xFF, pixel & 0xFF
+        return max(r, g, b) - min(r, g, b) > 40
+    return {pixel for pixel in colours if saturated(pixel)}
+
+
+def run_player(display, command, cwd, environment, log_dir, caption, what):
+    """The media player plays its bundled video at start: a frame shows in
+    the panel and the time beside the bar moves on."""
+    program = Program(command, cwd, environment, log_dir)
+    try:
+        window = display.wait_for_window(caption, program.process.pid, 30, program.alive)
+        if not check(window is not None, f"{what}: window “{caption.strip()}” appears"):
+            print(program.output())
+            return
+        check(wait_until(lambda: len(coloured(display.colours(window, *PLAYER_PANEL_AREA))) >= 10, 30),
+              f"{what}: the bundled video shows in the panel")
+        # The time is green while it plays. Three different green texts:
+        # the length may come in once, so at least one more change is the
+        # position moving on ("0 / 4 с", "1 / 4 с", "2 / 4 с").
+        shown = set()
+
+        def playing_times():
+            pixels = display.pixels(window, *PLAYER_TIME_AREA, step=1)
+            if any((p >> 8) & 0xFF > (p >> 16) + 40 and (p >> 8) & 0xFF > (p & 0xFF) + 40 for p in pixels):
+                shown.add(pixels)
+            return len(shown) >= 3
+        check(wait_until(playing_times, 20), f"{what}: the time played moves on ({len(shown)} times seen)")
+        check(program.alive(), f"{what}: keeps running while it plays")
+        close_and_wait(display, program, window, 0, what)
+    finally:
+        if failures:
+            print(program.output()[-3000:])
         program.stop()
 
 
@@ -423,7 +468,8 @@ def main():
         run_window(display, [str(folder / "Test.exe")], elsewhere, environment, logs, "Test",
                    "Test.exe without an argument", expected_code=1)
         for relative, caption in EXAMPLES.items():
-            run_window(display, [str(folder / relative)], elsewhere, environment, logs, caption, relative)
+            run = run_player if relative == PLAYER else run_window
+            run(display, [str(folder / relative)], elsewhere, environment, logs, caption, relative)
 
         if with_package:
             check_package(build_dir, work, display, environment, logs)

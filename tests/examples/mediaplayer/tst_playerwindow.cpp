@@ -108,6 +108,8 @@ void TestPlayerWindow::startsWithTheSampleVideo()
     mediaplayer::PlayerWindow window(mediaFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The player is set up once the first frame is out.
+    QTRY_VERIFY(window.findChild<QMediaPlayer *>());
     const Parts p = parts(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Медиа ойнатқыш"));
     QCOMPARE(p.name->text(), QStringLiteral("sabak.webm"));
@@ -126,6 +128,8 @@ void TestPlayerWindow::playsTheSoundPickedThroughTheDialog()
     mediaplayer::PlayerWindow window(m_empty.path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The player is set up once the first frame is out.
+    QTRY_VERIFY(window.findChild<QMediaPlayer *>());
     const Parts p = parts(window);
     QCOMPARE(p.name->text(), QStringLiteral("Файл таңдалмаған"));
     QCOMPARE(p.time->text(), QString());
@@ -160,6 +164,8 @@ void TestPlayerWindow::playedToTheEndPlaysAgain()
     mediaplayer::PlayerWindow window(m_empty.path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The player is set up once the first frame is out.
+    QTRY_VERIFY(window.findChild<QMediaPlayer *>());
     const Parts p = parts(window);
     open(window, mediaFolder() + QStringLiteral("/kui.ogg"));
     QTRY_COMPARE_WITH_TIMEOUT(p.player->mediaStatus(), QMediaPlayer::EndOfMedia, playerWait);
@@ -187,6 +193,8 @@ void TestPlayerWindow::unplayableFileIsReported()
     mediaplayer::PlayerWindow window(m_empty.path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The player is set up once the first frame is out.
+    QTRY_VERIFY(window.findChild<QMediaPlayer *>());
     const Parts p = parts(window);
     ModalCatcher catcher;
     open(window, path);
@@ -212,6 +220,8 @@ void TestPlayerWindow::cancelledDialogChangesNothing()
     mediaplayer::PlayerWindow window(m_empty.path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The player is set up once the first frame is out.
+    QTRY_VERIFY(window.findChild<QMediaPlayer *>());
     open(window, QString());
     QCOMPARE(parts(window).name->text(), QStringLiteral("Файл таңдалмаған"));
     QCOMPARE(window.mode(), Mode::NotOpen);
@@ -223,6 +233,8 @@ void TestPlayerWindow::closingStopsThePlayer()
     mediaplayer::PlayerWindow window(mediaFolder());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The player is set up once the first frame is out.
+    QTRY_VERIFY(window.findChild<QMediaPlayer *>());
     QTRY_COMPARE_WITH_TIMEOUT(window.mode(), Mode::Playing, playerWait);
     // The signal sound plays over the video without disturbing it.
     QTest::mouseClick(testsupport::control<QPushButton>(&window, "Button2"), Qt::LeftButton);
