@@ -10,6 +10,7 @@
 #     sudo apt-get install espeak-ng sox ffmpeg
 #     tools/make-sample-media.sh [OUT_DIR] [LESSON]
 # OUT_DIR defaults to content/2/media, LESSON to content/video/lesson.webm.
+# The committed sabak.webm was cut from the lesson of commit e08bd9b (the textbook's own window).
 set -euo pipefail
 out=${1:-content/2/media}
 lesson=${2:-content/video/lesson.webm}
@@ -40,7 +41,7 @@ ffmpeg "${quiet[@]}" -i "$work/tune.wav" -c:a libvorbis -q:a 1 "${exact[@]}" "$o
 
 sox -R -n -r 16000 -c 1 -b 16 "$out/belgi.wav" synth 0.3 sine 880 sine 1320 remix - fade 0 0.3 0.25 gain -n -3
 
-# Four seconds of the lesson where the textbook window is on screen, scaled to
+# Four seconds from the lesson's start (the environment's windows), scaled to
 # the player's panel, with the greeting as its sound.
 ffmpeg "${quiet[@]}" -ss 6 -t 4 -i "$lesson" -i "$work/greeting.wav" \
     -map 0:v -map 1:a -vf "scale=392:196,fps=12" -c:v libvpx -b:v 120k -deadline good -cpu-used 2 \

@@ -1,43 +1,50 @@
 #!/usr/bin/env bash
-# Records the textbook's video lesson: the shell and its example programs used
-# on a virtual screen, driven by scripted clicks and typing, with Kazakh
-# subtitles written from the same timeline.
+# Records the video lesson on the basics of working in a visual programming
+# environment: Lazarus (free; its form designer, component palette and Object
+# Inspector work as Delphi's) on a virtual screen, driven by scripted clicks
+# and typing, with Kazakh subtitles written from the same timeline.
 #
-#   tools/video/record-lesson.sh TEXTBOOK_DIR [OUTPUT_DIR]
+#   tools/video/record-lesson.sh [OUTPUT_DIR]
 #   tools/video/record-lesson.sh --cut WORK_DIR [OUTPUT_DIR]
 #
-# TEXTBOOK_DIR is a built textbook folder (the one holding Book, Test.exe and
-# content/); OUTPUT_DIR (default: the current folder) receives lesson.webm and
+# OUTPUT_DIR (default: the current folder) receives lesson.webm and
 # lesson.kk.vtt. For the textbook itself:
 #
-#   tools/video/record-lesson.sh build/textbook content/video
+#   tools/video/record-lesson.sh content/video
 #
-# Needs these Debian packages (the script installs nothing):
-#   xvfb openbox xdotool x11-utils x11-xserver-utils ffmpeg
+# Needs these Debian packages (the script installs nothing and uses no
+# network): lazarus xvfb openbox xdotool x11-utils x11-xserver-utils ffmpeg
 #
-# Everything the programs would keep (home, caches) lives in a work folder
-# inside OUTPUT_DIR that is removed at the end; the only other trace is the
-# virtual display's own lock and socket in /tmp while it runs. Every process
-# started here is ended before the script returns.
+# Lazarus runs with a configuration folder written here (compiler, Lazarus
+# and Free Pascal source folders, a package manager setting that finds the
+# installed units), so no first-run dialog appears and nothing lands in the
+# user's home. Run as root, the IDE runs as "nobody": it builds the LCL for
+# the lesson's project into its own folder and never writes into the
+# system's Lazarus folder. All of it lives in a work folder inside OUTPUT_DIR
+# that is removed at the end; the only other trace is the virtual display's
+# own lock and socket in /tmp while it runs. Every process started here is
+# ended before the script returns.
 #
 # The lesson (the function `lesson` below) is a fixed series of actions and
 # pauses, each subtitle written beside the action it explains. The times of
 # the subtitles and of the scene cuts are taken from the moments the actions
-# really happen, so they match the recording to the frame. KEEP_WORK=1 keeps
-# the work folder (raw capture, timeline); --cut makes the lesson again from
-# such a folder without recording.
+# really happen, so they match the recording to the frame. A subtitle stays
+# at least as long as it takes to read it. KEEP_WORK=1 keeps the raw capture
+# and the timeline; --cut makes the lesson again from them without recording.
 set -euo pipefail
 
 readonly SCREEN_W=1280 SCREEN_H=720    # the virtual screen
 readonly OUT_W=800 OUT_H=400           # the lesson's frame: 2:1 fills the video window
 readonly FPS=12
 readonly DESKTOP='#2b4a63'
-readonly TYPE_DELAY_MS=160
+readonly TYPE_DELAY_MS=140
+# Subtitles: two lines of at most 42 characters, read at most 12 characters
+# a second (players and the page's test allow 15).
+readonly CUE_LINE=42 CUE_RATE=12
 
 here=$(cd "$(dirname "$0")" && pwd)
 
 die() { echo "record-lesson: $*" >&2; exit 1; }
-
 # --- the virtual screen ------------------------------------------------------
 
 xvfb_pid="" wm_pid="" recorder_pid="" token=""
@@ -123,6 +130,7 @@ cleanup() {
     stop_programs
     sleep 1
     stop_screen
+    rm -rf "$work/ide"
     [ "${KEEP_WORK:-0}" = 1 ] || rm -rf "$work"
 }
 
@@ -180,8 +188,25 @@ close_window() { settle_cue; geometry "$1"; click_at $((FX + FW - 13)) $((FY + 1
 type_text() { xdotool type --delay "$TYPE_DELAY_MS" -- "$1"; sleep 0.3; }
 pause() { sleep "$1"; }
 
+# A subtitle's text in at most two lines of CUE_LINE characters, broken at
+# the blank that makes the lines most even; the break is written as \n.
+wrap_cue() {
+    local text=$1 i first rest longest best="" best_longest=100000
+    if [ ${#text} -le $CUE_LINE ]; then printf '%s' "$text"; return; fi
+    for ((i = 1; i < ${#text}; i++)); do
+        [ "${text:i:1}" = " " ] || continue
+        first=${text:0:i} rest=${text:i+1}
+        case $first in *Object|*New) continue ;; esac    # names stay on one line
+        case $rest in –*) continue ;; esac                # a dash ends a line, never starts one
+        longest=$(( ${#first} > ${#rest} ? ${#first} : ${#rest} ))
+        [ $longest -lt $best_longest ] && { best_longest=$longest; best="$first\\n$rest"; }
+    done
+    [ $best_longest -le $CUE_LINE ] || die "subtitle too long for two lines of $CUE_LINE: $text"
+    printf '%s' "$best"
+}
+
 # A subtitle starts now and stays until the next one; it is given at least
-# the time it takes to read it (about 16 letters a second, 2.5 s at least).
+# the time it takes to read it (CUE_RATE characters a second, 2.5 s at least).
 cue_until=0
 settle_cue() {
     local wait
@@ -189,9 +214,12 @@ settle_cue() {
     sleep "$wait"
 }
 say() {
+    local text
+    text=$(wrap_cue "$1")
     settle_cue
-    printf 'cue\t%s\t%s\n' "$(now)" "$1" >> "$timeline"
-    cue_until=$(awk -v n="$(now)" -v len="${#1}" 'BEGIN {d = len / 16; if (d < 2.5) d = 2.5; printf "%.3f", n + d}')
+    printf 'cue\t%s\t%s\n' "$(now)" "$text" >> "$timeline"
+    cue_until=$(awk -v n="$(now)" -v len="${#1}" -v rate="$CUE_RATE" \
+        'BEGIN {d = len / rate + 0.4; if (d < 2.5) d = 2.5; printf "%.3f", n + d}')
 }
 quiet() { settle_cue; printf 'cue\t%s\t\n' "$(now)" >> "$timeline"; }
 
@@ -220,255 +248,385 @@ scene_rect() {
 scene_window() { geometry "$1"; scene_rect $FX $FY $FW $FH "${2:-24}"; }
 # A part of a window, in its client coordinates.
 scene_part() { geometry "$1"; scene_rect $((CX + $2)) $((CY + $3)) "$4" "$5" "${6:-8}"; }
-# The middle of the screen, where a window about to open will be centred.
-scene_middle() { scene_rect $((SCREEN_W / 2 - 430)) $((SCREEN_H / 2 - 215)) 860 430 0; }
 
-# --- the textbook's windows ---------------------------------------------------
 
-readonly START_SCREEN='^Ондаскор$'
-readonly MAIN_WINDOW='МЕКТЕП-ИНТЕРНАТ'
-# The shell draws its own frames: its controls sit this far inside the window.
-readonly START_FRAME_X=4 START_FRAME_Y=30
-readonly MAIN_FRAME_X=3 MAIN_FRAME_Y=26
+# Waits until a window (by id) is closed.
+wait_closed() {
+    local limit=$((SECONDS + ${2:-15}))
+    while xwininfo -id "$1" 2> /dev/null | grep -q 'IsViewable'; do
+        [ $SECONDS -lt $limit ] || die "window $1 did not close"
+        sleep 0.2
+    done
+}
+# The id of a visible window whose title matches and that is not one of
+# the ids given after the pattern; waits for it.
+wait_new_window() {
+    local pattern=$1 limit=$((SECONDS + $2)) id known
+    shift 2
+    while :; do
+        for id in $(xdotool search --onlyvisible --name "$pattern" 2> /dev/null || true); do
+            known=0
+            for k in "$@"; do [ "$id" = "$k" ] && known=1; done
+            [ $known = 0 ] && { echo "$id"; return; }
+        done
+        [ $SECONDS -lt $limit ] || die "no new window '$pattern'"
+        sleep 0.2
+    done
+}
+# Presses the left button here and lets it go at a point of a window, as a
+# hand draws a rectangle.
+drag_in() {
+    geometry "$1"
+    glide $((CX + $2)) $((CY + $3)); sleep 0.2
+    xdotool mousedown 1; sleep 0.2
+    glide $((CX + $4)) $((CY + $5)); sleep 0.2
+    xdotool mouseup 1; sleep 0.4
+}
+double_click_in() { geometry "$1"; glide $((CX + $2)) $((CY + $3)); sleep 0.25; xdotool click --repeat 2 --delay 90 1; sleep 0.4; }
 
-main_window=""
-# A control of the main window, by its place in the window definition.
-main_click() { click_in "$main_window" $((MAIN_FRAME_X + $1)) $((MAIN_FRAME_Y + $2)); }
-main_test() { main_click 58 21; }
-main_practice() { main_click 462 53; }
-main_example() { main_click 543 53; }
-# Row r of the contents tree (rows of 17 px from the top of the tree).
-tree_row() { main_click "${2:-110}" $((74 + 17 * $1)); }
-scene_main() { scene_part "$main_window" -4 0 808 404 8; }
+# --- Lazarus ---------------------------------------------------------------------
+
+# The IDE's own configuration in the work folder: where the compiler, the
+# Lazarus folder and the Free Pascal sources are, and a package manager
+# setting that finds the installed units (Debian's /etc/fppkg.cfg points to
+# a folder that does not exist, which would open the first-run dialog).
+prepare_lazarus() {
+    local fpc_lib fpc_version fpc_target version fpc_sources
+    lazarus_dir=${LAZARUS_DIR:-$(dirname "$(readlink -f "$(command -v lazarus-ide)")")}
+    [ -x "$lazarus_dir/lazarus" ] || die "no Lazarus IDE in '$lazarus_dir' (set LAZARUS_DIR)"
+    version=$(lazbuild --version 2> /dev/null | tail -1)
+    fpc_version=$(fpc -iV)
+    fpc_target=$(fpc -iTP)-$(fpc -iTO)
+    fpc_lib=$(dirname "$(fpc -PB)")
+    fpc_sources=/usr/share/fpcsrc/$fpc_version
+    [ -d "$fpc_sources" ] || die "no Free Pascal sources in $fpc_sources: apt-get install fpc-source"
+
+    ide="$work/ide"
+    mkdir -p "$ide/pcp" "$ide/home" "$ide/runtime" "$ide/build" "$ide/project" \
+             "$ide/fppkg/config" "$ide/fppkg/fpc/fpmkinst/$fpc_target"
+    chmod 700 "$ide/runtime"
+
+    cat > "$ide/pcp/environmentoptions.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<CONFIG>
+  <EnvironmentOptions>
+    <Version Value="110" Lazarus="$version"/>
+    <LazarusDirectory Value="$lazarus_dir/"/>
+    <CompilerFilename Value="$(command -v fpc)"/>
+    <FPCSourceDirectory Value="$fpc_sources/"/>
+    <MakeFilename Value="$(command -v make || echo /usr/bin/make)"/>
+    <FppkgConfigFile Value="$ide/fppkg/fppkg.cfg"/>
+    <TestBuildDirectory Value="$ide/build/"/>
+    <Debugger>
+      <Configs>
+        <Config ConfigName="Run" ConfigClass="TProcessDebugger" Active="True"/>
+      </Configs>
+    </Debugger>
+  </EnvironmentOptions>
+</CONFIG>
+XML
+    # No identifier list pops up while the lesson types a line of code.
+    cat > "$ide/pcp/codetoolsoptions.xml" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<CONFIG>
+  <CodeToolsOptions>
+    <IdentifierCompletion>
+      <AutoStartAfterPoint Value="False"/>
+    </IdentifierCompletion>
+  </CodeToolsOptions>
+</CONFIG>
+XML
+    cat > "$ide/fppkg/fppkg.cfg" <<CFG
+[Global]
+ConfigVersion=5
+CompilerConfig=default
+FPMakeCompilerConfig=default
+CompilerConfigDir=$ide/fppkg/config/
+LocalRepository=$ide/fppkg/
+BuildDir=$ide/fppkg/build/
+ArchivesDir=$ide/fppkg/archives/
+Downloader=FPC
+RemoteMirrors=
+RemoteRepository=
+
+[Repository]
+Name=fpc
+Description=Packages installed with Free Pascal
+Path=$ide/fppkg/fpc/
+Prefix=$ide/fppkg/fpc/
+CFG
+    cat > "$ide/fppkg/config/default" <<CFG
+[Defaults]
+ConfigVersion=5
+Compiler=$(command -v fpc)
+OS=$(fpc -iTO)
+CPU=$(fpc -iTP)
+Version=$fpc_version
+CFG
+    # The installed packages as the package manager sees them; Debian ships
+    # no record for the RTL itself, which the IDE asks for.
+    ln -s "$fpc_lib/units" "$ide/fppkg/fpc/units"
+    ln -s "$fpc_lib/fpmkinst/$fpc_target/"*.fpm "$ide/fppkg/fpc/fpmkinst/$fpc_target/"
+    printf 'Name=rtl\nVersion=%s\nCPU=%s\nOS=%s\n' "$fpc_version" "$(fpc -iTP)" "$(fpc -iTO)" \
+        > "$ide/fppkg/fpc/fpmkinst/$fpc_target/rtl.fpm"
+
+    # Root may write into the system's Lazarus folder, and the IDE would
+    # rebuild the LCL there: the IDE runs as nobody instead, and builds into
+    # its own configuration folder.
+    as_user=()
+    if [ "$(id -u)" = 0 ]; then
+        chown -R nobody:nogroup "$ide"
+        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    fi
+    export HOME="$ide/home" XDG_RUNTIME_DIR="$ide/runtime"
+    export XDG_CONFIG_HOME="$ide/home/.config" XDG_CACHE_HOME="$ide/home/.cache" XDG_DATA_HOME="$ide/home/.local/share"
+
+    # The LCL built once before recording, so that F9 in the lesson takes
+    # seconds, not a minute.
+    cat > "$ide/project/warmup.lpi" <<XML
+<?xml version="1.0" encoding="UTF-8"?>
+<CONFIG>
+  <ProjectOptions>
+    <Version Value="12"/>
+    <General><MainUnit Value="0"/><Title Value="warmup"/></General>
+    <RequiredPackages Count="1"><Item1><PackageName Value="LCL"/></Item1></RequiredPackages>
+    <Units Count="1"><Unit0><Filename Value="warmup.lpr"/><IsPartOfProject Value="True"/></Unit0></Units>
+  </ProjectOptions>
+  <CompilerOptions>
+    <Version Value="11"/>
+    <Target><Filename Value="warmup"/></Target>
+    <SearchPaths><UnitOutputDirectory Value="lib"/></SearchPaths>
+  </CompilerOptions>
+</CONFIG>
+XML
+    printf 'program warmup;\nuses Interfaces, Forms;\nbegin\n  Application.Initialize;\nend.\n' > "$ide/project/warmup.lpr"
+    [ "$(id -u)" = 0 ] && chown -R nobody:nogroup "$ide/project"
+    echo "record-lesson: building the LCL for the lesson (about a minute)"
+    nice -n 10 "${as_user[@]}" lazbuild --pcp="$ide/pcp" "$ide/project/warmup.lpi" > "$work/warmup.log" 2>&1 ||
+        die "lazbuild could not build a small LCL program; see $work/warmup.log"
+}
+
+# The IDE's windows, placed so that each step shows: the main window with
+# the palette across the top, the Object Inspector on the left, the form in
+# the middle, the source editor on the right.
+main_window="" inspector="" designer="" editor=""
+place_windows() {
+    xdotool windowmove "$main_window" 0 0
+    xdotool windowmove "$inspector" 0 122 windowsize "$inspector" 300 598
+    xdotool windowmove "$editor" 720 122 windowsize "$editor" 559 575
+    sleep 0.5
+}
+place_designer() {
+    xdotool windowmove "$designer" 330 140 windowsize "$designer" 380 220
+    sleep 0.5
+}
+# Points of the IDE, in client coordinates of its windows.
+menu_project() { click_in "$main_window" 284 12; }
+menu_new_project() { click_in "$main_window" 329 38; }
+palette() {    # the Standard page's buttons
+    case $1 in
+        TButton) click_in "$main_window" 360 70 ;;
+        TLabel) click_in "$main_window" 388 70 ;;
+        TEdit) click_in "$main_window" 416 70 ;;
+    esac
+}
+# The Object Inspector's filter shows the rows whose name holds the text
+# (and a few reference properties, always: for "Caption" a button shows
+# Action, Caption, PopupMenu); row n (from 1) of what it shows, its value
+# column.
+inspector_filter() {
+    click_in "$inspector" 174 180
+    xdotool key ctrl+a BackSpace
+    type_text "$1"
+    pause 0.5
+}
+inspector_tab() { case $1 in Properties) click_in "$inspector" 41 209 ;; Events) click_in "$inspector" 110 209 ;; esac; }
+inspector_value() { click_in "$inspector" 189 $((213 + 25 * $1)); }
+inspector_set() {    # a new text for the value of row n
+    inspector_value "$1"
+    xdotool key ctrl+a
+    type_text "$2"
+    xdotool key Return
+    pause 0.5
+}
+
+# Where the form's components go, in the form's client coordinates.
+readonly LABEL_AT="30 24" EDIT_FROM="30 64" EDIT_TO="200 88" BUTTON_FROM="220 60" BUTTON_TO="340 92"
+on_label() { click_in "$1" 40 31; }
+on_edit() { click_in "$1" 110 76; }
+on_button() { click_in "$1" 280 76; }
+
+scene_screen() { scene_rect 0 0 $SCREEN_W $SCREEN_H 0; }
+scene_palette() { scene_rect 0 0 720 360 0; }
+scene_inspector() { scene_rect 0 112 720 360 0; }
+scene_editor() { scene_rect 560 300 720 360 0; }
 
 # --- the lesson -----------------------------------------------------------------
 
 lesson() {
-    # The shell, started as a student starts it: from its own folder. It runs
-    # under a name of its own so that the recording is told apart from any
-    # other copy of the textbook running on this machine.
-    ln -s "$textbook/Book" "$work/ondaskor-lesson"
-    (cd "$textbook" && exec "$work/ondaskor-lesson" > "$work/book.log" 2>&1) &
+    ( cd "$ide/project" && exec "${as_user[@]}" "$lazarus_dir/lazarus" --pcp="$ide/pcp" \
+        --no-splash-screen --force-new-instance > "$work/lazarus.log" 2>&1 ) &
 
-    local start
-    start=$(wait_window "$START_SCREEN" 60)
-    geometry "$start"
-    scene_rect $CX $((CY + 30)) 600 370 16
-    say "Бұл сабақта «Ондаскор» электронды оқу құралымен және оның мысал бағдарламаларымен жұмысты көреміз."
-    pause 2
-    say "Оқулықты ашу үшін бастапқы терезеде «Ашу» батырмасын басамыз."
-    pause 1
-    click_in "$start" $((START_FRAME_X + 544)) $((START_FRAME_Y + 288))
-    main_window=$(wait_window "$MAIN_WINDOW")
-    scene_main
+    main_window=$(wait_window '^Lazarus IDE' 90)
+    editor=$(wait_window '^Source Editor$' 30)
+    designer=$(wait_window '^Form1$' 30)
+    # The Object Inspector opens with F11 when the IDE starts without it.
+    sleep 2
+    if ! xdotool search --onlyvisible --name '^Object Inspector$' > /dev/null 2>&1; then
+        xdotool windowactivate --sync "$main_window"
+        xdotool key F11
+    fi
+    inspector=$(wait_window '^Object Inspector$' 30)
+    place_windows
+    xdotool windowactivate --sync "$main_window"
     pause 1
 
-    say "Сол жақта – оқулықтың мазмұны, оң жақта – таңдалған тақырыптың беті."
+    scene_screen
+    say "Delphi бұл компьютерде жоқ, сондықтан тегін Lazarus ортасын қолданамыз."
+    say "Оның форма конструкторы, палитрасы және Object Inspector терезесі Delphi-дегідей."
     pause 1
-    say "Бірінші тарауды ашып, «1.1. Borland Delphi ортасында жұмыс істеу негізі» тақырыбын таңдаймыз."
-    tree_row 1 100
-    pause 0.6
-    tree_row 2 140
-    pause 1.5
-    say "Теория беті ашылды. «Практика» батырмасы практикалық жұмыс бетін ашады және «Мысалы» батырмасын көрсетеді."
+    scene_palette
+    say "Жоғарыда – басты мәзір, саймандар панелі және компоненттер палитрасы."
     pause 1
-    main_practice
-    pause 1.5
-    say "«Мысалы» батырмасы тақырыптың мысал бағдарламасын іске қосады."
-    main_example
+    scene_inspector
+    say "Сол жақта – Object Inspector: ерекшеленген объектінің қасиеттері мен оқиғалары."
+    pause 1
+    scene_rect 560 112 720 360 0
+    say "Оң жақта – код редакторы: Unit1 модулінің Object Pascal тіліндегі мәтіні."
+    pause 1
 
-    # The crossword.
-    local crossword
-    crossword=$(wait_window 'Кроссворд')
-    pause 0.1
-    scene_window "$crossword"
-    say "Бұл – Delphi ортасының сөздері бойынша кроссворд. Сұрақтар оң жақта жазылған."
+    # A new project.
+    scene_rect 0 0 800 400 0
+    say "Жаңа жоба бастаймыз: Project мәзірінен New Project командасын таңдаймыз."
+    menu_project
     pause 1
-    say "Ұяшыққа бір әріп енгіземіз, курсор сөздің келесі ұяшығына өзі өтеді."
-    click_in "$crossword" 68 84
-    type_text "модуль"
-    click_in "$crossword" 92 108
-    type_text "меню"
-    say "Қалған сөздерді де енгіземіз. Үшінші сөзде әдейі қате жібереміз: «фаил»."
-    click_in "$crossword" 116 60
-    type_text "фаил"
-    click_in "$crossword" 140 132
-    type_text "форма"
-    click_in "$crossword" 164 84
-    type_text "оқиға"
-    say "«Тексеру» батырмасын басамыз."
-    click_in "$crossword" 53 244
-    pause 0.5
-    say "Дұрыс сөздер боялып, бекітілді, ал қате сөздің ұяшықтары тазартылды."
-    pause 1
-    say "Үшінші сөзді дұрыс жазамыз – «файл» – және тағы тексереміз."
-    click_in "$crossword" 116 60
-    type_text "файл"
-    click_in "$crossword" 53 244
-    pause 0.5
-    say "Барлық сөз дұрыс! Ортаңғы жолдағы ұяшықтарда кілт сөз шықты: ДЕЛФИ."
-    pause 2
-    close_window "$crossword"
-    scene_main
-    wait_gone 'Кроссворд'
-
-    # The pound converter: topic 2.3.
-    say "Екінші тарау, «2.3 Тармақталу құрылымдары»: «Практика», содан соң «Мысалы»."
-    tree_row 14 100
-    pause 0.8
-    tree_row 5 140
-    pause 1
-    main_practice
-    pause 1
-    main_example
-    local pounds
-    pounds=$(wait_window 'Case')
-    pause 0.1
-    scene_window "$pounds"
-    say "Фунтты килограмға айналдыратын бағдарлама. Тізімнен мемлекетті таңдаймыз – Англия."
-    click_in "$pounds" 160 45
-    pause 0.5
-    say "Фунт санын енгіземіз – 10 – және «Есепте» батырмасын басамыз."
-    click_in "$pounds" 148 178
-    type_text "10"
-    click_in "$pounds" 253 180
-    pause 0.5
-    say "Case операторы мемлекеттің коэффициентін таңдайды: 10 фунт = 4.536 кг."
-    pause 2
-    close_window "$pounds"
-    scene_main
-    wait_gone 'Case'
-
-    # The longest word: topic 2.5.
-    say "«2.5 Жолдық шамалар» тақырыбының мысалы жолдағы ең ұзын сөзді табады."
-    tree_row 7 140
-    pause 0.8
-    main_practice
-    pause 1
-    main_example
-    local words
-    words=$(wait_window 'String')
-    pause 0.1
-    scene_window "$words" 40
-    say "Енгізу жолын шертіп, сөздерді бос орын арқылы енгіземіз."
-    click_in "$words" 300 43
-    type_text "Абай Құнанбайұлы – қазақтың ұлы ақыны"
-    say "«Ең үлкен жол» батырмасы ең ұзын сөзді хабар терезесінде көрсетеді."
-    click_in "$words" 236 76
-    local answer
-    answer=$(wait_window '^textdemo$')
-    pause 1
-    say "Ең ұзын сөз – «Құнанбайұлы»: он бір әріп."
-    settle_cue
-    geometry "$answer"
-    click_at $((CX + CW / 2)) $((CY + CH - 22))
-    wait_gone '^textdemo$'
-    close_window "$words"
-    scene_main
-    wait_gone 'String'
-
-    # The curves: topic 2.4.
-    say "«2.4 Циклдік құрылымдар»: қисықтар циклде нүкте-нүктемен салынады."
-    tree_row 6 140
-    pause 0.8
-    main_practice
-    pause 1
-    main_example
-    local curves
-    curves=$(wait_window 'Графиктер')
-    pause 0.1
-    scene_window "$curves" 12
-    say "«Сызу» батырмасы координат осьтерін салып, төрт таймерді іске қосады."
-    pause 0.5
-    click_in "$curves" 313 508
-    pause 1
-    say "Бір секундтан соң әр таймер өз қисығын салады: спираль, синусоида, парабола және раушан гүлі."
-    pause 2
-    close_window "$curves"
-    scene_main
-    wait_gone 'Графиктер'
-
-    # The subroutines: topic 2.7.
-    say "«2.7 Ішкі бағдарламаларды ұйымдастыру»: процедура мен функцияның мысалы."
-    tree_row 9 140
-    pause 0.8
-    main_practice
-    pause 1
-    main_example
-    local sums
-    sums=$(wait_window '^  Iшкi программалар')
-    pause 0.1
-    scene_window "$sums" 60
-    say "«procedura» батырмасы ShowSum процедурасын екі рет шақырады."
-    click_in "$sums" 70 36
-    local box
-    for _ in 1 2; do
-        box=$(wait_window '^subroutines$')
-        pause 1
-        geometry "$box"
-        click_at $((CX + CW / 2)) $((CY + CH - 22))
-    done
-    wait_gone '^subroutines$'
-    say "«function» батырмасы SumOf функциясы қайтарған қосындыны көрсетеді."
-    click_in "$sums" 166 36
-    for _ in 1 2; do
-        box=$(wait_window '^subroutines$')
-        pause 1
-        geometry "$box"
-        click_at $((CX + CW / 2)) $((CY + CH - 22))
-    done
-    wait_gone '^subroutines$'
-    say "«Келесі» жазуы келесі терезені ашады."
-    settle_cue
-    scene_middle
-    click_in "$sums" 108 75
-    local houses
-    houses=$(wait_window '^     Iшкi программалар')
-    pause 0.1
-    scene_window "$houses" 12
-    say "«domik» батырмасы үй салатын процедураны екі кірістірілген циклде шақырады."
-    click_in "$houses" 69 348
-    pause 2
-    quiet
-    scene_middle
-    click_in "$houses" 556 347
-    local umbrella
-    umbrella=$(wait_window 'функциясы')
-    pause 0.1
-    scene_window "$umbrella" 12
-    say "«Зонтик»: бір процедура әр түрлі параметрлермен алты параболалық доға салады."
-    click_in "$umbrella" 237 388
-    pause 2
-    close_window "$umbrella"
-    scene_main
-    wait_gone 'функциясы'
-    wait_gone 'Iшкi программалар'
-
-    # The quiz.
-    scene_main
-    say "Білімді тексеру үшін «ТЕСТ» батырмасын басамыз."
-    main_test
-    local quiz
-    quiz=$(wait_window 'қорытынды тест')
-    pause 0.1
-    scene_window "$quiz"
-    say "Әр сұраққа бір жауап таңдап, «Дальше» батырмасын басамыз."
-    pause 0.5
-    click_in "$quiz" 24 112
-    settle_cue
-    click_in "$quiz" 52 204
-    pause 1
-    say "Жобаны іске қосатын перне – F9."
-    click_in "$quiz" 24 72
-    quiet
-    click_in "$quiz" 52 204
+    menu_new_project
+    local dialog
+    dialog=$(wait_window '^Create a new project$' 20)
     pause 0.3
-    say "Тест соңында дұрыс жауаптар саны мен баға көрсетіледі."
+    scene_window "$dialog" 16
+    say "Application – Delphi-дегідей терезелі қосымша. Оны таңдап, OK басамыз."
+    pause 1.5
+    settle_cue
+    geometry "$dialog"
+    click_at $((CX + CW - 45)) $((CY + CH - 24))
+    wait_closed "$dialog"
+    # An unchanged project closes without a question; should it ask, the
+    # old project is not kept.
+    local asked
+    for _ in $(seq 10); do
+        asked=$(xdotool search --onlyvisible --name '^Project changed$' 2> /dev/null | tail -1 || true)
+        [ -n "$asked" ] && break
+        sleep 0.2
+    done
+    if [ -n "$asked" ]; then
+        geometry "$asked"
+        click_at $((CX + CW / 2)) $((CY + CH - 25))
+        wait_closed "$asked"
+    fi
+    designer=$(wait_new_window '^Form1$' 30 "$designer")
+    editor=$(wait_window '^Source Editor$' 30)
+    place_windows
+    place_designer
+
+    # Components from the palette.
+    scene_palette
+    say "Жаңа жобада бос Form1 формасы тұр. Палитраның Standard беті ашық."
     pause 1
-    close_window "$quiz"
-    scene_main
-    wait_gone 'қорытынды тест'
-    say "Сабақ аяқталды. Оқулықтың тақырыптарын оқып, мысалдарды өзіңіз де іске қосыңыз!"
+    say "TLabel (белгі) белгішесін шертеміз, содан соң форманың керекті жерін шертеміз."
+    palette TLabel
+    pause 0.6
+    click_in "$designer" $LABEL_AT
+    pause 1
+    say "Формада Label1 белгісі пайда болды, Object Inspector оны көрсетіп тұр."
+    pause 1
+    say "TEdit (енгізу жолы): палитрада шертіп, формада тышқанмен сызып қоямыз."
+    palette TEdit
+    pause 0.6
+    drag_in "$designer" $EDIT_FROM $EDIT_TO
+    pause 1
+    say "TButton (батырма) да осылай қойылады. Формада Button1 батырмасы тұр."
+    palette TButton
+    pause 0.6
+    drag_in "$designer" $BUTTON_FROM $BUTTON_TO
+    pause 1.5
+
+    # Properties in the Object Inspector.
+    scene_inspector
+    say "Қасиеттер. Батырма ерекшеленген. Сүзгі жолына Caption деп жазамыз."
+    inspector_filter Caption
+    pause 1
+    say "Caption – батырманың жазуы. Жаңа мәнін жазып, Enter пернесін басамыз."
+    inspector_set 2 "Сәлемдесу"
+    pause 1
+    say "Белгіні шертіп ерекшелейміз: енді Label1 қасиеттері көрінеді."
+    on_label "$designer"
+    pause 1
+    say "Белгінің Caption қасиетіне «Атыңызды жазыңыз:» деген мәтін береміз."
+    inspector_set 1 "Атыңызды жазыңыз:"
+    pause 1
+    say "Енгізу жолын ерекшелеп, оның Text қасиетін тазалаймыз: жол бос тұрсын."
+    on_edit "$designer"
+    pause 0.5
+    inspector_filter Text
+    pause 0.5
+    inspector_value 3
+    xdotool key ctrl+a BackSpace Return
+    pause 1.5
+
+    # An event handler.
+    say "Оқиғалар. Батырманы ерекшелеп, Object Inspector-дың Events бетін ашамыз."
+    on_button "$designer"
+    pause 0.5
+    inspector_tab Events
+    pause 0.5
+    inspector_filter OnClick
+    pause 1
+    say "OnClick – батырма басылғанда болатын оқиға. Оның өрісін екі рет шертеміз."
+    double_click_in "$inspector" 189 263
+    pause 1
+    scene_editor
+    say "Код редакторында Button1Click өңдеуішінің дайындамасы пайда болды."
+    pause 1
+    say "Меңзер begin мен end арасында тұр. Бір ғана жол жазамыз."
+    pause 0.5
+    type_text "Label1.Caption := 'Сәлем, ' + Edit1.Text + '!';"
+    say "Белгінің Caption қасиетіне жаңа мән береміз; := – меншіктеу операторы."
+    pause 1
+    say "Жолдар + амалымен біріктіріледі: сәлем, енгізу жолының мәтіні және леп белгісі."
+    pause 1
+
+    # Run with F9.
+    say "F9 пернесін басамыз: Lazarus жобаны компиляциялап, іске қосады."
+    local program
+    xdotool key F9
+    program=$(wait_new_window '^Form1$' 180 "$designer")
+    pause 0.5
+    scene_window "$program" 30
+    say "Бағдарламаның терезесі ашылды. Енгізу жолына атымызды жазамыз."
+    on_edit "$program"
+    type_text "Айгүл"
+    pause 0.5
+    say "«Сәлемдесу» батырмасын басамыз – белгінің жазуы өзгереді."
+    on_button "$program"
+    pause 1.5
+    say "Button1Click өңдеуіші орындалды: белгіде «Сәлем, Айгүл!» жазуы тұр."
+    pause 1
+    say "Басқа атпен де тексереміз."
+    on_edit "$program"
+    xdotool key ctrl+a
+    type_text "Нұрлан"
+    on_button "$program"
+    pause 2
+    say "Бағдарлама жұмысын аяқтау үшін оның терезесін жабамыз."
+    pause 0.5
+    close_window "$program"
+    wait_closed "$program"
+
+    scene_screen
+    say "Біз жаңа жоба аштық, компоненттер қойдық, қасиеттер мен оқиғаны баптадық."
+    pause 1
+    say "Delphi-де де дәл осылай: форма, палитра, Object Inspector, код және F9."
     quiet
     pause 1
 }
@@ -476,42 +634,40 @@ lesson() {
 # --- recording ---------------------------------------------------------------------
 
 record_lesson() {
-    textbook=$(cd "$1" 2> /dev/null && pwd) || die "no textbook folder '$1'"
-    [ -x "$textbook/Book" ] && [ -d "$textbook/content" ] || die "'$textbook' holds no built textbook (Book, content/)"
-    mkdir -p "$2"
-    out=$(cd "$2" && pwd)
+    mkdir -p "$1"
+    out=$(cd "$1" && pwd)
 
     local missing=() tool
-    for tool in Xvfb openbox xdotool xmodmap xwininfo xprop xsetroot ffmpeg ffprobe; do
+    for tool in lazarus-ide lazbuild fpc Xvfb openbox xdotool xmodmap xwininfo xprop xsetroot ffmpeg ffprobe; do
         command -v "$tool" > /dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] ||
-        die "missing ${missing[*]}; install: apt-get install xvfb openbox xdotool x11-utils x11-xserver-utils ffmpeg"
+        die "missing ${missing[*]}; install: apt-get install lazarus xvfb openbox xdotool x11-utils x11-xserver-utils ffmpeg"
 
     work="$out/.lesson-work"
     rm -rf "$work"
-    mkdir -p "$work/home" "$work/runtime"
-    chmod 700 "$work/runtime"
+    mkdir -p "$work"
     timeline="$work/timeline.tsv"
     : > "$timeline"
     trap cleanup EXIT
     trap 'exit 130' INT TERM
 
-    # A private environment: nothing lands in the user's home, and every
-    # process started from here carries a token by which it is found and
-    # ended at the end.
+    # A private environment: every process started from here carries a
+    # token by which it is found and ended at the end.
     token="lesson-$$-$RANDOM"
     export ONDASKOR_LESSON_RECORDING="$token"
-    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-    export XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" XDG_DATA_HOME="$work/home/.local/share"
-    export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1
-    unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8 NO_AT_BRIDGE=1
+    unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS GTK2_RC_FILES
 
+    # Every subtitle fits its two lines before anything is recorded.
+    sed -n 's/^ *say "\(.*\)"$/\1/p' "$0" | while IFS= read -r text; do wrap_cue "$text" > /dev/null; done
+
+    prepare_lazarus
     start_screen
 
     # Lossless capture with the wall-clock time of every frame, which the
     # timeline's marks are measured in.
-    ffmpeg -nostdin -hide_banner -loglevel error -y \
+    nice -n 5 ffmpeg -nostdin -hide_banner -loglevel error -y \
         -f x11grab -draw_mouse 1 -framerate "$FPS" -video_size "${SCREEN_W}x${SCREEN_H}" -i "$DISPLAY" \
         -copyts -fps_mode passthrough -c:v libx264rgb -preset ultrafast -qp 0 "$work/raw.mkv" &
     recorder_pid=$!
@@ -580,13 +736,14 @@ cut_lesson() {
             id = 0
             for (i = 0; i < nc; i++) {
                 if (ct[i] == "") continue
+                gsub(/\\n/, "\n", ct[i])
                 end = (i + 1 < nc ? cf[i + 1] : ef) - 2
                 printf "\n%d\n%s --> %s\n%s\n", ++id, stamp(cf[i] - first), stamp(end - first), ct[i] > vtt
             }
             printf "duration %.1f s, %d scenes, %d subtitles\n", (ef - first) / fps, ns, id
         }' "$work/frames.txt" "$work/timeline.tsv"
 
-    ffmpeg -nostdin -hide_banner -loglevel error -y -i "$work/raw.mkv" \
+    nice -n 19 ffmpeg -nostdin -hide_banner -loglevel error -y -i "$work/raw.mkv" \
         -filter_complex_script "$work/graph.txt" -map '[out]' -an -r "$FPS" \
         -c:v libvpx-vp9 -b:v 0 -crf 40 -deadline good -cpu-used 4 -row-mt 1 -tune-content screen \
         -g $((FPS * 10)) -threads 2 "$work/lesson.webm"
@@ -605,6 +762,6 @@ if [ "${1:-}" = --cut ]; then
     mkdir -p "${3:-.}"
     cut_lesson "$(cd "$2" && pwd)" "$(cd "${3:-.}" && pwd)"
 else
-    [ $# -ge 1 ] && [ $# -le 2 ] || die "usage: $0 TEXTBOOK_DIR [OUTPUT_DIR]"
-    record_lesson "$1" "${2:-.}"
+    [ $# -le 1 ] || die "usage: $0 [OUTPUT_DIR]"
+    record_lesson "${1:-.}"
 fi
