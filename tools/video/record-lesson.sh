@@ -317,6 +317,9 @@ prepare_lazarus() {
     <MakeFilename Value="$(command -v make || echo /usr/bin/make)"/>
     <FppkgConfigFile Value="$ide/fppkg/fppkg.cfg"/>
     <TestBuildDirectory Value="$ide/build/"/>
+    <DebuggerOptions>
+      <ShowStopMessage Value="False"/>
+    </DebuggerOptions>
     <Debugger>
       <Configs>
         <Config ConfigName="Run" ConfigClass="TProcessDebugger" Active="True"/>
@@ -622,6 +625,13 @@ lesson() {
     pause 0.5
     close_window "$program"
     wait_closed "$program"
+    # The IDE is told not to report the program's end; should it, the report goes.
+    local report
+    for _ in $(seq 10); do
+        report=$(xdotool search --onlyvisible --name '^Execution stopped$' 2> /dev/null | tail -1 || true)
+        [ -n "$report" ] && { xdotool windowactivate --sync "$report" key Return; break; }
+        sleep 0.2
+    done
 
     scene_screen
     say "Біз жаңа жоба аштық, компоненттер қойдық, қасиеттер мен оқиғаны баптадық."
