@@ -82,7 +82,7 @@ start_screen() {
 
 # Every letter the lesson types gets a key of its own before any program
 # starts. Otherwise xdotool remaps a spare key for each letter while typing,
-# and a Qt program may read a key press with the letter of the key before.
+# and a program may read a key press with the letter of the key before.
 prepare_keyboard() {
     local letters=(a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha shcha
                    hardsign yeru softsign e yu ya schwa ghe_bar ka_descender en_descender o_bar u_straight_bar
@@ -100,8 +100,8 @@ prepare_keyboard() {
         die "a modifier sits on a key chosen for a letter; choose other key codes"
 }
 
-# Ends every process that carries our token (the shell, the programs it
-# started, their helpers) by its id; the recorder, the window manager and
+# Ends every process that carries our token (the IDE, the program it
+# built and started, their helpers) by its id; the recorder, the window manager and
 # the display are ended by theirs.
 stop_programs() {
     local pid pids=()
@@ -224,9 +224,11 @@ say() {
 quiet() { settle_cue; printf 'cue\t%s\t\n' "$(now)" >> "$timeline"; }
 
 # The part of the screen shown from now on: a rectangle, widened to the
-# lesson's 2:1 frame, with a margin, and kept on the screen.
+# lesson's 2:1 frame, with a margin, and kept on the screen. The subtitle
+# on screen is read to its end before the view moves away from it.
 scene_rect() {
     local x=$1 y=$2 w=$3 h=$4 margin=${5:-24}
+    settle_cue
     x=$((x - margin)) y=$((y - margin)) w=$((w + 2 * margin)) h=$((h + 2 * margin))
     # at most 1.4 times enlarged, so that small windows stay sharp
     [ $w -lt 560 ] && { x=$((x - (560 - w) / 2)); w=560; }
