@@ -464,7 +464,8 @@ on_button() { click_in "$1" 280 76; }
 scene_screen() { scene_rect 0 0 $SCREEN_W $SCREEN_H 0; }
 scene_palette() { scene_rect 0 0 720 360 0; }
 scene_inspector() { scene_rect 0 112 720 360 0; }
-scene_editor() { scene_rect 560 300 720 360 0; }
+# The handler's lines sit in the upper half, clear of the subtitles.
+scene_editor() { scene_rect 720 436 560 280 0; }
 
 # --- the lesson -----------------------------------------------------------------
 
