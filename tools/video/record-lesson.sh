@@ -765,7 +765,7 @@ cut_lesson() {
     mv "$work/lesson.kk.vtt" "$out/lesson.kk.vtt"
     size=$(stat -c %s "$out/lesson.webm")
     echo "record-lesson: $out/lesson.webm ($size bytes), $out/lesson.kk.vtt"
-    [ "$size" -le $((8 * 1024 * 1024)) ] || die "the lesson is larger than 8 MB"
+    [ "$size" -le 8000000 ] || die "the lesson is larger than 8 MB"
 }
 
 # --- main ------------------------------------------------------------------------
