@@ -482,7 +482,7 @@ procedure Beep;
 function PlaySound(Sound: PChar; Module: Cardinal; Flags: Cardinal): Boolean;
 procedure Randomize;
 
-{ Topics 1.2-1.5, the teacher's solutions: the names their forms give
+{ Topics 1.2–1.5, the teacher's solutions: the names their forms give
   controls, and the form's own properties a handler sets without a prefix. }
 var
   edtName, edtClass: TEdit;
@@ -490,7 +490,7 @@ var
   chkUpper: TCheckBox;
   WindowState: TWindowState;
   FormStyle: TFormStyle;
-{ End of topics 1.2-1.5. }
+{ End of topics 1.2–1.5. }
 { Topics 1.6–1.9, the teacher's solutions: the extra controls they name and the
   menu routine they call. }
 var
@@ -500,7 +500,7 @@ var
 
 function StripHotkey(const Text: string): string;
 { End of topics 1.6–1.9. }
-{ Topics 1.10-1.12: files and dialogs, painting on a canvas, multimedia. }
+{ Topics 1.10–1.12: files and dialogs, painting on a canvas, multimedia. }
 type
   TMPNotifyValues = (nvSuccessful, nvSuperseded, nvAborted, nvFailure);
   TOpenPictureDialog = class(TOpenDialog);
@@ -549,7 +549,7 @@ function ColorName(Color: TColor): string;
 procedure TraceCanvas(Canvas: TCanvas; const Call: string; const Numbers: array of Integer; const Tools: string);
 procedure TraceText(Canvas: TCanvas; X, Y: Integer; const Text: string);
 procedure TracePixel(X, Y: Integer; Color: TColor);
-{ End of topics 1.10-1.12. }
+{ End of topics 1.10–1.12. }
 
 implementation
 
@@ -729,7 +729,7 @@ begin
   Result := StringReplace(Text, '&', '', [rfReplaceAll]);
 end;
 { End of topics 1.6–1.9. }
-{ Topics 1.10-1.12: files and dialogs, painting on a canvas, multimedia. }
+{ Topics 1.10–1.12: files and dialogs, painting on a canvas, multimedia. }
 var
   DialogFiles: TStrings;
   PlayerNotify: Boolean;
@@ -795,7 +795,7 @@ begin
   if CanvasLog <> nil then
     CanvasLog.Add(Format('Pixels[%d, %d] := %s', [X, Y, ColorName(Color)]));
 end;
-{ End of topics 1.10-1.12. }
+{ End of topics 1.10–1.12. }
 
 initialization
   Application := TApplication.Create;
@@ -843,10 +843,10 @@ initialization
   Form1.Memo1 := Memo1; Form1.Label1 := Label1; Form1.Edit1 := Edit1; Form1.Edit2 := Edit2;
   Form1.ListBox1 := ListBox1; Form1.PaintBox1 := PaintBox1;
   Font := TFont.Create;
-  { Topics 1.2-1.5. }
+  { Topics 1.2–1.5. }
   edtName := TEdit.Create(nil); edtClass := TEdit.Create(nil); lblResult := TLabel.Create(nil);
   chkUpper := TCheckBox.Create(nil);
-  { End of topics 1.2-1.5. }
+  { End of topics 1.2–1.5. }
   { Topics 1.6–1.9: their controls, shapes that can be painted, a status bar with panels. }
   Button7 := TButton.Create(nil); Button8 := TButton.Create(nil); Shape3 := TShape.Create(nil);
   Shape1.Brush := TBrush.Create; Shape2.Brush := TBrush.Create; Shape3.Brush := TBrush.Create;
@@ -859,10 +859,10 @@ initialization
   ToolButton1 := TToolButton.Create(nil); ToolButton2 := TToolButton.Create(nil);
   ToolButton3 := TToolButton.Create(nil);
   { End of topics 1.6–1.9. }
-  { Topics 1.10-1.12. }
+  { Topics 1.10–1.12. }
   DialogFiles := TStringList.Create;
   FontDialog1.Font := TFont.Create;
   Shape1.Pen := TPen.Create; Shape2.Pen := TPen.Create;
   OpenPictureDialog1 := TOpenPictureDialog.Create(nil);
-  { End of topics 1.10-1.12. }
+  { End of topics 1.10–1.12. }
 end.
