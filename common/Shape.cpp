@@ -1,5 +1,6 @@
 #include "Shape.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -46,21 +47,34 @@ bool WindowMover::eventFilter(QObject *watched, QEvent *event)
         auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() != Qt::LeftButton)
             return false;
-        // The window system moves the window itself where it can (it knows
-        // the screens' edges); elsewhere we follow the pointer by hand.
-        QWindow *handleWindow = window->windowHandle();
-        m_movingByHand = !(handleWindow && handleWindow->startSystemMove());
-        m_grabOffset = press->globalPosition().toPoint() - window->pos();
+        m_drag = Drag::Pressed;
+        m_pressPos = press->globalPosition().toPoint();
+        m_grabOffset = m_pressPos - window->pos();
         return true;
     }
-    case QEvent::MouseMove:
-        if (m_movingByHand && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
-            window->move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_grabOffset);
-            return true;
+    case QEvent::MouseMove: {
+        auto *move = static_cast<QMouseEvent *>(event);
+        if (m_drag == Drag::None || !(move->buttons() & Qt::LeftButton))
+            return false;
+        const QPoint global = move->globalPosition().toPoint();
+        if (m_drag == Drag::Pressed) {
+            // A click is no drag: the move starts once the pointer has really
+            // moved. Asked for on the press, the window system could take up
+            // a move after a quick tap's release had already passed, and the
+            // window would follow the pointer with no button down.
+            if ((global - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+                return true;
+            // The window system moves the window itself where it can (it
+            // knows the screens' edges); elsewhere we follow the pointer.
+            QWindow *handleWindow = window->windowHandle();
+            m_drag = handleWindow && handleWindow->startSystemMove() ? Drag::ByWindowSystem : Drag::ByHand;
         }
-        return false;
+        if (m_drag == Drag::ByHand)
+            window->move(global - m_grabOffset);
+        return true;
+    }
     case QEvent::MouseButtonRelease:
-        m_movingByHand = false;
+        m_drag = Drag::None;
         return false;
     default:
         return false;

@@ -39,7 +39,9 @@ protected:
 
 private:
     QWidget *m_handle;
-    bool m_movingByHand = false;
+    enum class Drag { None, Pressed, ByWindowSystem, ByHand };
+    Drag m_drag = Drag::None;
+    QPoint m_pressPos;
     QPoint m_grabOffset;
 };
 
