@@ -183,9 +183,8 @@ void PlayerWindow::paintEvent(QPaintEvent *event)
     QTimer::singleShot(0, this, [this] {
         common::guarded([this] {
             createPlayer();
-            const QString start = QDir(m_mediaFolder).filePath(startFileName());
-            if (m_path.isEmpty() && QFileInfo(start).isFile())
-                openAndPlay(start);
+            if (m_path.isEmpty() && !m_startFile.isEmpty())
+                openAndPlay(m_startFile);
         });
     });
 }
@@ -193,7 +192,9 @@ void PlayerWindow::paintEvent(QPaintEvent *event)
 void PlayerWindow::FormCreate()
 {
     const QString start = QDir(m_mediaFolder).filePath(startFileName());
-    common::setLabelText(Label1, QFileInfo(start).isFile() ? displayName(start) : QStringLiteral("Файл таңдалмаған"));
+    if (QFileInfo(start).isFile())
+        m_startFile = start;
+    common::setLabelText(Label1, m_startFile.isEmpty() ? QStringLiteral("Файл таңдалмаған") : displayName(m_startFile));
     common::setLabelText(Label2, QString());
 }
 

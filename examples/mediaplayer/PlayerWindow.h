@@ -85,6 +85,9 @@ private:
     QAudioOutput *m_audio = nullptr;
     QSoundEffect *m_signal = nullptr;
     QString m_mediaFolder;
+    // The bundled file played once the window is on the screen; empty when
+    // it is not there.
+    QString m_startFile;
     QString m_path;
     // The player may report one failure more than once; the student hears of it once.
     bool m_errorReported = false;
