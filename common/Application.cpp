@@ -3,6 +3,9 @@
 #include "Messages.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 namespace common {
 
@@ -82,10 +86,31 @@ void watchFirstFrame()
         QCoreApplication::instance()->installEventFilter(new FirstFrameProbe(QCoreApplication::instance()));
 }
 
-Application::Application(int &argc, char **argv, Look look) : QApplication(argc, argv)
+bool installQtTranslation(Application::Language language)
+{
+    static QTranslator *installed = nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    // Debian ships Qt's Russian; Kazakh is the textbook's own, built in.
+    const bool loaded = language == Application::Language::Kazakh
+        ? translator->load(QStringLiteral(":/i18n/qtbase_kk.qm"))
+        : translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!loaded)
+        return false;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installed = translator.release();
+    installed->setParent(QCoreApplication::instance());
+    return QCoreApplication::installTranslator(installed);
+}
+
+Application::Application(int &argc, char **argv, Look look, Language language) : QApplication(argc, argv)
 {
     watchFirstFrame();
     installFontSubstitutes();
+    installQtTranslation(language);
     const QString styleName = look == Look::Classic ? QStringLiteral("Windows") : QStringLiteral("Fusion");
     setStyle(new HintTiming(QStyleFactory::create(styleName)));
 }

@@ -16,7 +16,10 @@ public:
     // Classic: the plain look of the example programs; Themed: the shell's.
     enum class Look { Classic, Themed };
 
-    Application(int &argc, char **argv, Look look = Look::Classic);
+    // The language of the program's windows: Qt's own texts follow it.
+    enum class Language { Kazakh, Russian };
+
+    Application(int &argc, char **argv, Look look = Look::Classic, Language language = Language::Kazakh);
     ~Application() override;
 
     // An exception escaping a handler is reported; the event loop goes on.
@@ -29,6 +32,12 @@ public:
 // time the program has used so far. The application object calls it; a
 // program without one (the benchmark's bare window) may too.
 void watchFirstFrame();
+
+// Shows Qt's own texts (the text fields' menus, the file, colour and font
+// dialogs, the standard buttons) in the language: Kazakh from the textbook's
+// own translation, Russian from Qt's. Replaces the one installed before;
+// false when the translation could not be loaded (Qt's English stays).
+bool installQtTranslation(Application::Language language);
 
 // Maps the families the windows name (Times New Roman, Arial, Courier, Tahoma,
 // MS Sans Serif) to metric twins where the system lacks them. Idempotent.

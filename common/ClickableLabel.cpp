@@ -1,7 +1,10 @@
 #include "common/ClickableLabel.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace common {
 
@@ -53,11 +56,13 @@ void installAccessibleFactory()
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
 {
     installAccessibleFactory();
+    // A click leaves the focus where it was; only the keyboard brings it here.
+    setFocusPolicy(Qt::TabFocus);
 }
 
-ClickableLabel::ClickableLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+ClickableLabel::ClickableLabel(const QString &text, QWidget *parent) : ClickableLabel(parent)
 {
-    installAccessibleFactory();
+    setText(text);
 }
 
 ClickableLabel::~ClickableLabel() = default;
@@ -75,6 +80,39 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click)
         Q_EMIT clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            event->accept();
+            Q_EMIT clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(1, 1, -1, -1);
+    frame.backgroundColor = palette().color(backgroundRole());
+    // Drawn whenever the label has the focus: only the keyboard gives it.
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 } // namespace common

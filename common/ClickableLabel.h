@@ -1,6 +1,7 @@
 // A label or picture that acts on a click: caption links such as "Келесi"
 // and the shell's pictures.
-// A screen reader meets it as a link whose press action clicks it.
+// A screen reader meets it as a link whose press action clicks it; Tab
+// reaches it, a focus frame shows it, and Enter or Space clicks it.
 #pragma once
 
 #include <QLabel>
@@ -24,6 +25,8 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_pressed = false;

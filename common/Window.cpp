@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 namespace common {
@@ -119,6 +120,13 @@ private:
 void centreOnFirstShow(QWidget *window)
 {
     window->installEventFilter(new CentreOnFirstShow(window));
+}
+
+QShortcut *closeOnEscape(QWidget *window)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    return escape;
 }
 
 void showModal(QWidget *window)

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+class QShortcut;
 class QWidget;
 
 namespace common {
@@ -43,6 +44,10 @@ void centreOnFirstShow(QWidget *window);
 
 // A hint shown after the pointer rests 0.5 s on the control, hidden after 2.5 s.
 void setHint(QWidget *control, const QString &text);
+
+// Esc closes the secondary window, as on any desktop; returns the shortcut
+// so that a window can lend the key to something else for a while.
+QShortcut *closeOnEscape(QWidget *window);
 
 // Shows the window application-modal and returns when it is hidden again.
 void showModal(QWidget *window);

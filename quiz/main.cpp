@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         return quiz::checkQuizFiles(QCoreApplication::arguments().mid(2), out);
     }
 
-    common::Application app(argc, argv);
+    common::Application app(argc, argv, common::Application::Look::Classic, common::Application::Language::Russian);
     const auto form = quiz::startQuiz(QCoreApplication::arguments());
     if (!form)
         return 1;

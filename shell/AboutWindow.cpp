@@ -4,6 +4,7 @@
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Shape.h"
+#include "common/SpeedButton.h"
 #include "common/Window.h"
 
 #include <QGuiApplication>
@@ -79,17 +80,20 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     TntLabel7->move(278, 283);
     TntLabel7->adjustSize();
 
-    TntSpeedButton1 = new QToolButton(m_client);
+    TntSpeedButton1 = new common::SpeedButton(m_client);
     TntSpeedButton1->setObjectName(QStringLiteral("TntSpeedButton1"));
     TntSpeedButton1->setText(QStringLiteral(" Жабу "));
     TntSpeedButton1->setGeometry(357, 313, 73, 24);
     TntSpeedButton1->setFont(pixelFont(QStringLiteral("Courier"), 20, common::Bold));
-    TntSpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-    setTabOrder(TntMemo2, TntMemo4);
+    // Tab follows the layout, top down; Esc closes as " Жабу " does.
+    setTabOrder(TntMemo4, TntMemo2);
+    setTabOrder(TntMemo2, TntLabel7);
+    setTabOrder(TntLabel7, TntSpeedButton1);
+    common::closeOnEscape(this);
 
     connect(TntLabel7, &common::ClickableLabel::clicked, this, &AboutWindow::TntLabel7Click);
-    connect(TntSpeedButton1, &QToolButton::clicked, this, &AboutWindow::TntSpeedButton1Click);
+    connect(TntSpeedButton1, &common::SpeedButton::clicked, this, &AboutWindow::TntSpeedButton1Click);
 
     common::guarded([this] { FormCreate(); });
 }

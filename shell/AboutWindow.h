@@ -8,10 +8,10 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QToolButton;
 
 namespace common {
 class ClickableLabel;
+class SpeedButton;
 }
 
 namespace shell {
@@ -50,7 +50,7 @@ private:
     QLabel *TntLabel2;
     QPlainTextEdit *TntMemo2;
     common::ClickableLabel *TntLabel7;
-    QToolButton *TntSpeedButton1;
+    common::SpeedButton *TntSpeedButton1;
 };
 
 } // namespace shell

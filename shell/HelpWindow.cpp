@@ -29,6 +29,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(6, 46, 854, 536);
     WebBrowser1->setAccessibleName(QStringLiteral("Қолданушыға көмек"));
+    common::closeOnEscape(this);
 
     common::guarded([this] { FormCreate(); });
 }

@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/Process.h"
 #include "common/Shape.h"
+#include "common/SpeedButton.h"
 #include "common/Window.h"
 
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QToolButton>
 
 namespace shell {
 
@@ -34,17 +34,16 @@ common::ClickableLabel *link(QWidget *parent, const char *name, const QString &c
     return created;
 }
 
-QToolButton *speedButton(QWidget *parent, const char *name, const QString &caption, QRect place,
-                         const QString &colour)
+common::SpeedButton *speedButton(QWidget *parent, const char *name, const QString &caption, QRect place,
+                                 const QString &colour)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new common::SpeedButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setGeometry(place);
     button->setFont(pixelFont(QStringLiteral("Arial"), 16, common::Bold));
     button->setStyleSheet(QStringLiteral("color: %1").arg(colour));
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 } // namespace
@@ -100,10 +99,16 @@ StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
     Timer2->setInterval(15);
     Timer2->setTimerType(Qt::PreciseTimer);
 
+    // Down the left column, then the right; the keyboard starts on "Ашу".
+    setTabOrder(Label2, TntLabel1);
+    setTabOrder(TntLabel1, TntSpeedButton2);
+    setTabOrder(TntSpeedButton2, TntSpeedButton1);
+    TntSpeedButton2->setFocus();
+
     connect(Timer1, &QTimer::timeout, this, &StartScreen::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &StartScreen::Timer2Timer);
-    connect(TntSpeedButton2, &QToolButton::clicked, this, &StartScreen::TntSpeedButton2Click);
-    connect(TntSpeedButton1, &QToolButton::clicked, this, common::handler(this, &StartScreen::TntSpeedButton1Click));
+    connect(TntSpeedButton2, &common::SpeedButton::clicked, this, &StartScreen::TntSpeedButton2Click);
+    connect(TntSpeedButton1, &common::SpeedButton::clicked, this, common::handler(this, &StartScreen::TntSpeedButton1Click));
     connect(Label2, &common::ClickableLabel::clicked, this, &StartScreen::Label1Click);
     connect(TntLabel1, &common::ClickableLabel::clicked, this, &StartScreen::TntLabel1Click);
 

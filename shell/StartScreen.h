@@ -7,10 +7,10 @@
 
 class QLabel;
 class QTimer;
-class QToolButton;
 
 namespace common {
 class ClickableLabel;
+class SpeedButton;
 }
 
 namespace shell {
@@ -67,8 +67,8 @@ private:
     QLabel *TntLabel5;
     common::ClickableLabel *Label2;
     common::ClickableLabel *TntLabel1;
-    QToolButton *TntSpeedButton2;
-    QToolButton *TntSpeedButton1;
+    common::SpeedButton *TntSpeedButton2;
+    common::SpeedButton *TntSpeedButton1;
     QLabel *TntLabel6;
     QTimer *Timer1;
     QTimer *Timer2;

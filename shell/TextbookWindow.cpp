@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/Process.h"
 #include "common/Shape.h"
+#include "common/SpeedButton.h"
 #include "common/Window.h"
 #include "shell/FindBar.h"
 #include "shell/HtmlView.h"
@@ -119,13 +120,12 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     Image2->setAccessibleName(QStringLiteral("көмек"));
     setSvgPicture(Image2, QStringLiteral(":/shell/help.svg"));
 
-    SpeedButton1 = new QToolButton(m_client);
+    SpeedButton1 = new common::SpeedButton(m_client);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("ТЕСТ"));
     SpeedButton1->setGeometry(18, 7, 80, 28);
     SpeedButton1->setFont(pixelFont(QStringLiteral("Arial"), 21, common::Bold));
     SpeedButton1->setStyleSheet(QStringLiteral("color: maroon"));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
     TntTreeView1 = new QTreeWidget(m_client);
     TntTreeView1->setObjectName(QStringLiteral("TntTreeView1"));
@@ -182,7 +182,7 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     SearchEdit->setClearButtonEnabled(true);
     common::setHint(SearchEdit, QStringLiteral("Кітаптан іздеу (Ctrl+Shift+F)"));
 
-    SearchButton = new QToolButton(m_client);
+    SearchButton = new common::SpeedButton(m_client);
     SearchButton->setObjectName(QStringLiteral("SearchButton"));
     SearchButton->setGeometry(656, 7, 30, 28);
     SearchButton->setIcon(magnifierIcon());
@@ -190,7 +190,6 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     SearchButton->setAutoRaise(true);
     SearchButton->setAccessibleName(QStringLiteral("Іздеу"));
     common::setHint(SearchButton, QStringLiteral("Іздеу"));
-    SearchButton->setFocusPolicy(Qt::TabFocus);
 
     m_resumeStrip = new QWidget(m_client);
     m_resumeStrip->setObjectName(QStringLiteral("ResumeStrip"));
@@ -205,7 +204,7 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     auto *resumeButton = new QPushButton(QStringLiteral("Сонда оралу"), m_resumeStrip);
     resumeButton->setObjectName(QStringLiteral("ResumeButton"));
     resumeButton->setFont(pixelFont(TimesNewRoman, 13));
-    auto *resumeClose = new QToolButton(m_resumeStrip);
+    auto *resumeClose = new common::SpeedButton(m_resumeStrip);
     resumeClose->setObjectName(QStringLiteral("ResumeClose"));
     resumeClose->setText(QStringLiteral("✕"));
     resumeClose->setAutoRaise(true);
@@ -279,15 +278,13 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     StatusBar1->setGeometry(0, m_client->height() - 10, m_client->width(), 10);
     StatusBar1->setFocusPolicy(Qt::NoFocus);
 
-    setTabOrder(TntTreeView1, WebBrowser1);
-    setTabOrder(WebBrowser1, TntButton1);
-    setTabOrder(TntButton1, TntButton2);
-    setTabOrder(TntButton2, TntButton3);
-    setTabOrder(TntButton3, TntButton4);
-    setTabOrder(TntButton4, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, SearchEdit);
-    setTabOrder(SearchEdit, SearchButton);
+    // Tab follows the layout: the top row left to right, the page buttons,
+    // the contents, then the page with the strip above it and the find bar.
+    const QList<QWidget *> tabOrder{SpeedButton1, SearchEdit,  SearchButton, Image2,     Image1,
+                                    Button2,      TntButton1,  TntButton2,   Button1,    TntButton3,
+                                    TntButton4,   TntTreeView1, resumeButton, resumeClose, WebBrowser1};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
     // Opening and closing branches changes the rows under the pointer; done
     // while the tree still handles the click, it would select another row.
@@ -298,7 +295,7 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     connect(TntButton3, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::TntButton3Click));
     connect(TntButton4, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::TntButton4Click));
     connect(Button1, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::Button1Click));
-    connect(SpeedButton1, &QToolButton::clicked, this, common::handler(this, &TextbookWindow::SpeedButton1Click));
+    connect(SpeedButton1, &common::SpeedButton::clicked, this, common::handler(this, &TextbookWindow::SpeedButton1Click));
     connect(Image1, &common::ClickableLabel::clicked, this, common::handler(this, &TextbookWindow::Image1Click));
     connect(Image2, &common::ClickableLabel::clicked, this, &TextbookWindow::Image2Click);
     connect(Button2, &QPushButton::clicked, this, &TextbookWindow::Button2Click);

@@ -23,6 +23,7 @@ class QTreeWidgetItem;
 
 namespace common {
 class ClickableLabel;
+class SpeedButton;
 }
 
 namespace shell {
@@ -99,7 +100,7 @@ private:
     QLabel *TntLabel3;
     common::ClickableLabel *Image1;
     common::ClickableLabel *Image2;
-    QToolButton *SpeedButton1;
+    common::SpeedButton *SpeedButton1;
     QTreeWidget *TntTreeView1;
     QPlainTextEdit *TntMemo1;
     HtmlView *WebBrowser1;
@@ -113,7 +114,7 @@ private:
 
     // Search and the last page read.
     QLineEdit *SearchEdit;
-    QToolButton *SearchButton;
+    common::SpeedButton *SearchButton;
     FindBar *m_findBar;
     QWidget *m_resumeStrip;
     std::unique_ptr<search::Index> m_index;

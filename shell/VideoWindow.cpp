@@ -28,8 +28,9 @@ VideoWindow::VideoWindow(QWidget *parent) : QWidget(parent)
     WebBrowser1->setFullScreenAllowed(true);
     connect(WebBrowser1, &HtmlView::fullScreenChanged, this, &VideoWindow::setFullScreen);
 
-    // Esc leaves full screen, as the player's button does; it stays the
-    // page's key otherwise.
+    // Esc closes the window; in full screen it leaves full screen first, as
+    // the player's button does.
+    m_closeOnEscape = common::closeOnEscape(this);
     m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_leaveFullScreen->setEnabled(false);
     connect(m_leaveFullScreen, &QShortcut::activated, WebBrowser1, &HtmlView::exitFullScreen);
@@ -53,6 +54,7 @@ void VideoWindow::showLesson(const QString &pagePath)
 
 void VideoWindow::setFullScreen(bool on)
 {
+    m_closeOnEscape->setEnabled(!on);
     m_leaveFullScreen->setEnabled(on);
     if (on) {
         setMinimumSize(0, 0);

@@ -33,6 +33,7 @@ private:
     void setFullScreen(bool on);
 
     HtmlView *WebBrowser1;
+    QShortcut *m_closeOnEscape;
     QShortcut *m_leaveFullScreen;
 };
 

@@ -4,7 +4,7 @@
 
 int main(int argc, char *argv[])
 {
-    common::Application app(argc, argv);
+    common::Application app(argc, argv, common::Application::Look::Classic, common::Application::Language::Russian);
     timetable::TimetableWindow form;
     form.show();
     return app.exec();

@@ -6,7 +6,7 @@
 
 int main(int argc, char **argv)
 {
-    common::Application app(argc, argv);
+    common::Application app(argc, argv, common::Application::Look::Classic, common::Application::Language::Russian);
     weightcase::ConverterWindow form;
     form.show();
     return app.exec();

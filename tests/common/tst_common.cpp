@@ -1,18 +1,29 @@
 // The pieces every program relies on: the message-box title rule, the default
-// error report (also for an exception thrown by a click handler), shapes and
-// modal showing.
+// error report (also for an exception thrown by a click handler), shapes,
+// modal showing, Qt's own texts in the program's language and the keyboard
+// way to the raised buttons and links.
 #include "tests/support/ModalCatcher.h"
 #include "common/Application.h"
+#include "common/ClickableLabel.h"
 #include "common/Messages.h"
 #include "common/Shape.h"
+#include "common/SpeedButton.h"
 #include "common/Window.h"
 
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include <memory>
 #include <stdexcept>
 
 class TestCommon : public QObject
@@ -33,6 +44,10 @@ private Q_SLOTS:
     void showModalReturnsWhenHidden();
     void centredOnFirstShowOnly();
     void colourValue();
+    void qtTextsInTheProgramsLanguage_data();
+    void qtTextsInTheProgramsLanguage();
+    void keyboardPressesSpeedButtonsAndLinks_data();
+    void keyboardPressesSpeedButtonsAndLinks();
 };
 
 void TestCommon::titleFromProgramPath_data()
@@ -76,17 +91,30 @@ void TestCommon::errorReportText()
     QCOMPARE(common::errorReportText(message), shown);
 }
 
+namespace {
+// A window's click handler that fails on its first run.
+class FailingForm : public QObject
+{
+public:
+    void Button1Click()
+    {
+        if (++clicks == 1)
+            throw common::Error(QStringLiteral("'abc' is not a valid floating point value"));
+        reachedEnd = true;
+    }
+    int clicks = 0;
+    bool reachedEnd = false;
+};
+} // namespace
+
 void TestCommon::exceptionInClickIsReportedAndLoopGoesOn()
 {
     common::setProgramTitle(QStringLiteral("Сынақ"));
     QPushButton button;
-    int clicks = 0;
-    bool reachedEnd = false;
-    connect(&button, &QPushButton::clicked, &button, [&] {
-        if (++clicks == 1)
-            throw common::Error(QStringLiteral("'abc' is not a valid floating point value"));
-        reachedEnd = true;
-    });
+    FailingForm form;
+    // Connected as every window connects a handler that can throw: the
+    // exception stays inside the guard and never crosses Qt's dispatch.
+    connect(&button, &QPushButton::clicked, &form, common::handler(&form, &FailingForm::Button1Click));
     button.show();
     ModalCatcher catcher;
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -94,10 +122,10 @@ void TestCommon::exceptionInClickIsReportedAndLoopGoesOn()
     QCOMPARE(catcher.boxes().at(0).text, QStringLiteral("'abc' is not a valid floating point value."));
     QCOMPARE(catcher.boxes().at(0).title, QStringLiteral("Сынақ"));
     QCOMPARE(catcher.boxes().at(0).icon, QMessageBox::Critical);
-    QVERIFY(!reachedEnd);
+    QVERIFY(!form.reachedEnd);
     // The event loop went on: the next click runs the handler to its end.
     QTest::mouseClick(&button, Qt::LeftButton);
-    QVERIFY(reachedEnd);
+    QVERIFY(form.reachedEnd);
     common::setProgramTitle(QString());
 }
 
@@ -210,6 +238,107 @@ void TestCommon::colourValue()
     QCOMPARE(QColor(common::rgbFromColourValue(10930928)), QColor(240, 202, 166));
     QCOMPARE(QColor(common::rgbFromColourValue(16776176)), QColor(240, 251, 255));
     QCOMPARE(QColor(common::rgbFromColourValue(4)), QColor(4, 0, 0));
+}
+
+void TestCommon::qtTextsInTheProgramsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QStringList>("menu");
+    QTest::newRow("Kazakh") << int(common::Application::Language::Kazakh) << "Қайдан іздеу:" << "Файл &аты:"
+                            << "Болдырмау"
+                            << QStringList{"&Кері қайтару", "Қа&йта орындау", "&Қиып алу", "&Көшіру", "Қ&ою",
+                                           "Өшіру", "Барлығын ерекшелеу"};
+    QTest::newRow("Russian") << int(common::Application::Language::Russian) << "Перейти к:" << "&Имя файла:"
+                             << "Отмена"
+                             << QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                            "&Копировать", "В&ставить", "Удалить", "Выделить всё"};
+}
+
+void TestCommon::qtTextsInTheProgramsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, fileName);
+    QFETCH(QString, cancel);
+    QFETCH(QStringList, menu);
+    QVERIFY(common::installQtTranslation(common::Application::Language(language)));
+    // The dialog a student meets when saving in the editors: Qt's own.
+    QFileDialog dialog(nullptr, QString(), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.show();
+    const auto *lookInLabel = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+    const auto *fileNameLabel = dialog.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+    QVERIFY(lookInLabel && fileNameLabel);
+    QCOMPARE(lookInLabel->text(), lookIn);
+    QCOMPARE(fileNameLabel->text(), fileName);
+    const auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), cancel);
+    // A text field's context menu.
+    QLineEdit field;
+    std::unique_ptr<QMenu> fieldMenu(field.createStandardContextMenu());
+    QStringList shown;
+    for (const QAction *action : fieldMenu->actions())
+        if (!action->isSeparator())
+            shown << action->text().section(u'\t', 0, 0);
+    for (const QString &text : menu)
+        QVERIFY2(shown.contains(text), qPrintable(shown.join(u'|')));
+    QPlainTextEdit memo;
+    std::unique_ptr<QMenu> memoMenu(memo.createStandardContextMenu());
+    QVERIFY(!memoMenu->actions().isEmpty());
+    QCOMPARE(memoMenu->actions().first()->text().section(u'\t', 0, 0), menu.first());
+    QVERIFY(common::installQtTranslation(common::Application::Language::Kazakh));
+}
+
+void TestCommon::keyboardPressesSpeedButtonsAndLinks_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("speed button, Enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("speed button, keypad Enter") << int(Qt::Key_Enter) << false;
+    QTest::newRow("speed button, Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("link, Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("link, Space") << int(Qt::Key_Space) << true;
+}
+
+void TestCommon::keyboardPressesSpeedButtonsAndLinks()
+{
+    QFETCH(int, key);
+    QFETCH(bool, link);
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *button = new common::SpeedButton(&window);
+    button->setText(QStringLiteral("Ашу"));
+    auto *label = new common::ClickableLabel(QStringLiteral("Авторы "), &window);
+    button->move(0, 30);
+    label->move(0, 60);
+    QWidget::setTabOrder(before, button);
+    QWidget::setTabOrder(button, label);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+    // A click keeps the focus where it was, as a speed button's does.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), before);
+    // Tab reaches both, in order.
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QWidget *target = button;
+    if (link) {
+        QTest::keyClick(button, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), label);
+        target = label;
+    }
+    int pressed = 0;
+    connect(button, &common::SpeedButton::clicked, &window, [&] { ++pressed; });
+    connect(label, &common::ClickableLabel::clicked, &window, [&] { ++pressed; });
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTRY_COMPARE(pressed, 1);
 }
 
 int main(int argc, char **argv)

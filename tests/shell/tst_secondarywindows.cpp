@@ -209,10 +209,16 @@ void TestSecondaryWindows::aboutFocusAndTabOrder()
         auto *memo4 = control<QPlainTextEdit>(about, "TntMemo4");
         QTRY_VERIFY(memo2->hasFocus());
         QVERIFY(memo2->isReadOnly() && memo4->isReadOnly());
-        QCOMPARE(ShellFixture::tabOrder(about, memo2), (QStringList{"TntMemo2", "TntMemo4"}));
+        // Top down: the two texts, "К ө м е к", " Жабу ".
+        QCOMPARE(ShellFixture::tabOrder(about, memo4),
+                 (QStringList{"TntMemo4", "TntMemo2", "TntLabel7", "TntSpeedButton1"}));
         QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
-        QTRY_VERIFY(memo4->hasFocus());
-        QCOMPARE(control<QWidget>(about, "TntSpeedButton1")->focusPolicy(), Qt::NoFocus);
+        QTRY_VERIFY(control<QWidget>(about, "TntLabel7")->hasFocus());
+        QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(control<QWidget>(about, "TntSpeedButton1")->hasFocus());
+        // Enter presses " Жабу ".
+        QTest::keyClick(about->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!about->isVisible());
     });
 }
 

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void openShowsTheTextbookModally();
     void authorsAndHelpOpenTheirWindows();
     void closeEndsTheProcess();
+    void keyboardReachesEveryCommand_data();
+    void keyboardReachesEveryCommand();
     void shape();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram();
@@ -114,8 +116,10 @@ void TestStartScreen::controlsFollowTheirTable()
     QVERIFY(widget);
     QVERIFY(widget->isVisible());
     ShellFixture::checkControl(screen(), QPoint(4, 30));
-    // No control takes the keyboard focus; the buttons show a hand.
-    QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+    // The four commands are reached by Tab (a click leaves the focus
+    // alone, as a speed button's does); the pictures and captions are not.
+    const bool command = name.startsWith(u"TntSpeedButton") || name == u"Label2" || name == u"TntLabel1";
+    QCOMPARE(widget->focusPolicy(), command ? Qt::TabFocus : Qt::NoFocus);
     if (name.startsWith(u"TntSpeedButton") || name == u"Label2")
         QCOMPARE(widget->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(screen()->windowTitle(), QStringLiteral("Ондаскор"));
@@ -204,6 +208,51 @@ void TestStartScreen::closeEndsTheProcess()
     screen()->show();
     QTest::mouseClick(child("TntSpeedButton1"), Qt::LeftButton);
     QCOMPARE(m_fixture->endRequests, 1);
+}
+
+void TestStartScreen::keyboardReachesEveryCommand_data()
+{
+    // Tabs from the first focus ("Ашу"), the key that presses, what opens.
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Enter on Ашу") << 0 << int(Qt::Key_Return) << "Form1";
+    QTest::newRow("Space on Ашу") << 0 << int(Qt::Key_Space) << "Form1";
+    QTest::newRow("Tab twice, Enter on Авторы") << 2 << int(Qt::Key_Return) << "Form2";
+    QTest::newRow("Tab thrice, Space on Көмек") << 3 << int(Qt::Key_Space) << "Form3";
+    QTest::newRow("Tab once, Enter on Жабу") << 1 << int(Qt::Key_Return) << "end";
+}
+
+void TestStartScreen::keyboardReachesEveryCommand()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    screen()->show();
+    screen()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen()));
+    // The keyboard starts on "Ашу"; Tab goes round the two columns.
+    QTRY_COMPARE(QApplication::focusWidget(), child("TntSpeedButton2"));
+    QCOMPARE(ShellFixture::tabOrder(screen(), child("Label2")),
+             (QStringList{"Label2", "TntLabel1", "TntSpeedButton2", "TntSpeedButton1"}));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // The press comes a moment after the key (the button shows it pressed);
+    // whatever it opens modally is noted and closed.
+    QString opened = QStringLiteral("none");
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    watcher.start(10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    if (opens == u"end")
+        QTRY_COMPARE(m_fixture->endRequests, 1);
+    else
+        QTRY_COMPARE(opened, opens);
 }
 
 void TestStartScreen::shape()

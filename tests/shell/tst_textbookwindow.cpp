@@ -45,6 +45,7 @@ private Q_SLOTS:
     void pages();
     void exampleStarted_data();
     void exampleStarted();
+    void keyboardAloneOpensPracticeExampleAndQuiz();
     void missingExampleIsReported();
     void quizRunnerGetsTheCourseQuiz();
     void closePictureEndsTheProcess();
@@ -151,16 +152,16 @@ void TestTextbookWindow::controlsFollowTheirTable()
 void TestTextbookWindow::tabOrderAndFirstFocus()
 {
     withTextbook([&] {
-        // The focus lands on the tree; Tab then goes through the page and
-        // the buttons. "ТЕСТ" and the pictures never take the focus.
+        // The focus lands on the tree. Tab follows the layout: the top row
+        // left to right, the page buttons, the tree, then the page.
         QVERIFY(child("TntTreeView1")->hasFocus());
-        QCOMPARE(ShellFixture::tabOrder(form(), child("TntTreeView1")),
-                 (QStringList{"TntTreeView1", "WebBrowser1", "TntButton1", "TntButton2", "TntButton3", "TntButton4",
-                              "Button2", "SearchEdit", "SearchButton"}));
-        // Tab leaves the tree for the page.
+        QCOMPARE(ShellFixture::tabOrder(form(), child("SpeedButton1")),
+                 (QStringList{"SpeedButton1", "SearchEdit", "SearchButton", "Image2", "Image1", "Button2",
+                              "TntButton1", "TntButton2", "TntButton3", "TntButton4", "TntTreeView1",
+                              "WebBrowser1"}));
+        // Tab leaves the tree for the page; Shift+Tab goes back to it.
         QTest::keyClick(child("TntTreeView1"), Qt::Key_Tab);
         QTRY_VERIFY(child("WebBrowser1")->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(child("SpeedButton1")->focusPolicy(), Qt::NoFocus);
     });
 }
 
@@ -327,6 +328,40 @@ void TestTextbookWindow::exampleStarted()
         QVERIFY(child("Button1")->isVisible());
         QTest::mouseClick(child("Button1"), Qt::LeftButton);
         QTRY_COMPARE(ShellFixture::startedWith(path), QString());
+    });
+}
+
+void TestTextbookWindow::keyboardAloneOpensPracticeExampleAndQuiz()
+{
+    const QString example = QDir(m_fixture->workFolder).filePath("content/2/1.exe");
+    ShellFixture::putMarkerProgram(example);
+    const QString runner = m_fixture->programFolder + "Test.exe";
+    ShellFixture::putMarkerProgram(runner);
+    withTextbook([&] {
+        QSignalSpy requests(child<shell::HtmlView>("WebBrowser1"), &shell::HtmlView::requested);
+        pick(2);
+        const auto press = [](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        };
+        // From the tree back to "Практика": Тапсырмалар, Бақылау, Практика.
+        child("TntTreeView1")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), child("TntButton2"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(requestedPages(requests).value(1), QStringLiteral("content/2/1.1.htm"));
+        // "Мысалы" comes next in the order once it shows.
+        QVERIFY(child("Button1")->isVisible());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child("Button1"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(ShellFixture::startedWith(example), QString());
+        // "ТЕСТ" is the first stop of the window's Tab order.
+        child("SearchEdit")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), child("SpeedButton1"));
+        press(Qt::Key_Space);
+        QTRY_COMPARE(ShellFixture::startedWith(runner), m_fixture->programFolder + "content/test/test.txt");
     });
 }
 
