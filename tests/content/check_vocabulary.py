@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Keeps the course in one vocabulary.
 
-The pages, the course quiz and the subtitles use one Kazakh term per concept
+The pages, their pictures, the course quiz and the subtitles use one Kazakh term per concept
 (the glossary, content/1/glossary.htm, lists them). This check fails when a
 retired variant comes back: a word with the retired stem at the start of a
 word, in any of its Kazakh forms, or a retired phrase. Not checked: text inside
@@ -72,6 +72,7 @@ TREE_TITLES = [
     "1.2. Delphi-дің компонентер палитрасы",
     "1.9. Меню және саймандар панелдерін жасау компоненттері",
     "1.10. Файлдармен және диалогты терезелермен жұмыс",
+    "1.2. Delphi-дің компонентер…",  # cut short in the user guide's picture of the tree
 ]
 
 # Elements the check skips: the variants the glossary names as replaced, and
@@ -79,7 +80,7 @@ TREE_TITLES = [
 SKIPPED_ELEMENT = re.compile(
     r"<(\w+)\b[^>]*\b(?:class=\"[^\"]*\bretired\b[^\"]*\"|lang=\"(?:ru|en)\")[^>]*>.*?</\1>", re.S)
 
-TEXT_SUFFIXES = (".htm", ".html", ".txt", ".vtt")
+TEXT_SUFFIXES = (".htm", ".html", ".txt", ".vtt", ".svg")
 
 
 def blank_out(text, start, end):
