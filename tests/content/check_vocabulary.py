@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Keeps the course in one vocabulary.
 
-The pages, the course quiz and the subtitles use one Kazakh term per concept
+The pages, their pictures, the course quiz and the subtitles use one Kazakh term per concept
 (the glossary, content/1/glossary.htm, lists them). This check fails when a
 retired variant comes back: a word with the retired stem at the start of a
 word, in any of its Kazakh forms, or a retired phrase. Not checked: text inside
@@ -47,6 +47,21 @@ RETIRED = [
     (r"әр түрлі", "«әртүрлі»"),
     (r"компонентер" + REST, "«компоненттер»"),
     (r"мәтін редактор" + REST, "«мәтін өңдегіш» (текстовый редактор, text editor)"),
+    (r"радиобатырма" + REST, "«ауыстырғыш» (переключатель, TRadioButton)"),
+    # A bare «өріс» is a class's field; it can name TEdit only where the text says so.
+    (r"(?<!мәтін )(?:енгізу|бос) өріс" + REST, "«енгізу жолы» (поле ввода, TEdit)"),
+    (r"(?:T?Edit\d*)(?:</code>)?(?:-\w+)?\s+өріс" + REST, "«енгізу жолы» (поле ввода, TEdit)"),
+    # «таңбалау», «таңбалауыш» (mark, bullet) are other words.
+    (r"таңба(?!лау)" + REST, "«символ» (символ, character); a sign of an operation is «белгі» or «амал»"),
+    (r"негізгі мәзір" + REST, "«басты мәзір» (главное меню, main menu)"),
+    (r"негізгі форма" + REST, "«басты форма» (главная форма, main form)"),
+    (r"модаль(?!ді)" + REST, "«модальді» (модальный, modal)"),
+    (r"санамаланған тип" + REST, "«санақ типі» (перечислимый тип, enumerated type)"),
+    (r"(?:алғы|соңғы) шартт" + REST, "«алғышартты», «соңғышартты» in one word (loop kinds)"),
+    (r"диалогты терезе" + REST, "«диалог терезесі» (диалоговое окно, dialog box)"),
+    (r"бетбелгі" + REST, "«қойынды» (вкладка, tab)"),
+    # #13 alone is a carriage return; a Windows line break is #13#10.
+    (r"#13(?!#10)(?:</code>)?\s*(?:—|-)\s*жаңа жол" + REST, "«sLineBreak» (#13#10) for a line break; #13 is CR"),
 ]
 COMPILED = [(re.compile(WORD_START + pattern, re.IGNORECASE), use) for pattern, use in RETIRED]
 
@@ -58,6 +73,8 @@ TREE_TITLES = [
     "1. Delphi программалау ортасы",
     "1.2. Delphi-дің компонентер палитрасы",
     "1.9. Меню және саймандар панелдерін жасау компоненттері",
+    "1.10. Файлдармен және диалогты терезелермен жұмыс",
+    "1.2. Delphi-дің компонентер…",  # cut short in the user guide's picture of the tree
 ]
 
 # Elements the check skips: the variants the glossary names as replaced, and
@@ -65,7 +82,7 @@ TREE_TITLES = [
 SKIPPED_ELEMENT = re.compile(
     r"<(\w+)\b[^>]*\b(?:class=\"[^\"]*\bretired\b[^\"]*\"|lang=\"(?:ru|en)\")[^>]*>.*?</\1>", re.S)
 
-TEXT_SUFFIXES = (".htm", ".html", ".txt", ".vtt")
+TEXT_SUFFIXES = (".htm", ".html", ".txt", ".vtt", ".svg")
 
 
 def blank_out(text, start, end):
@@ -116,6 +133,17 @@ SELF_TEST = [
     ("'А' символы; 'A' символы.", 0),
     ("Ас<b>c</b> және Cоlor.", 1),
     ('<td lang="ru">меню</td><span class="retired">«қалта»</span>', 0),
+    ("TRadioButton — радиобатырма; радиобатырмалар тобы; ауыстырғыштар.", 2),
+    ("<code>Edit1</code> өрісіне; TEdit өрісі; Edit2-нің өрісі; енгізу өрісінен; бос өріс.", 5),
+    ("Мәтін енгізу өрісі; енгізу жолы бос; FMark өрісі; класс өрістері; Memo1 өрісі.", 1),
+    ("Басылған таңба; «Таңбалар саны»; таңбалауыштар қою; символды болдырмау.", 2),
+    ("Негізгі мәзір, негізгі формасы; форманың негізгі қасиеттері; басты мәзір.", 2),
+    ("Модаль форма, модальды түрде, модальсыз; модальді терезені; ModalResult.", 3),
+    ("Санамаланған тип; санақ типі.", 1),
+    ("Алғы шартты цикл, соңғы шарттыға; алғышартты, соңғышартты.", 2),
+    ("Диалогты терезелер; диалог терезесі; 1.10. Файлдармен және диалогты терезелермен жұмыс.", 1),
+    ("Палитраның бетбелгісін шертіңіз; қойындыны шертіңіз.", 1),
+    ("<code>#13</code> — жаңа жолға көшу; #13#10 — жаңа жол; #10 — жаңа жол (LF).", 1),
 ]
 
 
