@@ -402,51 +402,55 @@ def compile_sample(sample, program, fpc, stub_dir, work):
     return None
 
 
-# The self-test's table: (what it shows, the form, the sample, True when Delphi accepts it).
+# The self-test's table: what a case shows, the form's controls (None: the sample lists its own form class),
+# the sample, and None when Delphi accepts it, else what the compiler must say in refusing it.
 FORM = "Label1: TLabel; Edit1: TEdit; Button1: TButton"
 SELF_TEST = [
     ("a TEdit has no Caption", FORM,
      "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Caption := IntToStr(StrToInt(Edit1.Caption) * 2);\nend;",
-     False),
+     'no member "Caption"'),
     ("a TLabel has no Text", FORM,
-     "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Text := Edit1.Text;\nend;", False),
-    ("a TButton has no Color", FORM, "Button1.Color := clRed;", False),
-    ("a TEdit has no Lines", FORM, "Edit1.Lines.Add('x');", False),
-    ("a TComboBox has no Selected", "ComboBox1: TComboBox", "if ComboBox1.Selected[0] then ComboBox1.Clear;", False),
-    ("a TLabel's Canvas is not public", FORM, "Label1.Canvas.TextOut(0, 0, 'x');", False),
-    ("the stand-ins' own fields stay hidden", FORM, "Edit1.FText := 'x';", False),
+     "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Text := Edit1.Text;\nend;", 'no member "Text"'),
+    ("a TButton has no Color", FORM, "Button1.Color := clRed;", 'no member "Color"'),
+    ("a TEdit has no Lines", FORM, "Edit1.Lines.Add('x');", 'no member "Lines"'),
+    ("a TComboBox has no Selected", "ComboBox1: TComboBox", "if ComboBox1.Selected[0] then\n  ComboBox1.Clear;",
+     'no member "Selected"'),
+    ("a TLabel's Canvas is not public", FORM, "Label1.Canvas.TextOut(0, 0, 'x');", 'no member "Canvas"'),
+    ("the stand-ins' own fields stay hidden", FORM, "Edit1.FText := 'x';", 'no member "FText"'),
     ("a plain procedure cannot name the form's controls", "StringGrid1: TStringGrid",
      "procedure ShowMatrix;\nvar\n  i: Integer;\nbegin\n  for i := 0 to 2 do\n    StringGrid1.Cells[i, 0] := IntToStr(i);\nend;",
-     False),
+     'Identifier not found "StringGrid1"'),
     ("a plain function cannot name the form's controls", FORM,
-     "function Doubled: Integer;\nbegin\n  Result := StrToInt(Edit1.Text) * 2;\nend;", False),
+     "function Doubled: Integer;\nbegin\n  Result := StrToInt(Edit1.Text) * 2;\nend;", 'Identifier not found "Edit1"'),
     ("a control the form does not hold", "Label1: TLabel; Button1: TButton",
-     "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Caption := Edit1.Text;\nend;", False),
+     "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Caption := Edit1.Text;\nend;",
+     'Identifier not found "Edit1"'),
     ("a TShape publishes no OnClick", "Shape1: TShape",
-     "procedure TForm1.FormCreate(Sender: TObject);\nbegin\n  Shape1.OnClick := FormCreate;\nend;", False),
+     "procedure TForm1.FormCreate(Sender: TObject);\nbegin\n  Shape1.OnClick := FormCreate;\nend;", 'no member "OnClick"'),
     ("a TTimer publishes no OnClick", "Timer1: TTimer",
-     "procedure TForm1.FormCreate(Sender: TObject);\nbegin\n  Timer1.OnClick := FormCreate;\nend;", False),
+     "procedure TForm1.FormCreate(Sender: TObject);\nbegin\n  Timer1.OnClick := FormCreate;\nend;", 'no member "OnClick"'),
     ("a form class listed without its handler's declaration", None,
      "type\n  TForm1 = class(TForm)\n    Button1: TButton;\n  end;\n\nprocedure TForm1.Button1Click(Sender: TObject);\n"
-     "begin\n  Button1.Caption := 'OK';\nend;", False),
+     "begin\n  Button1.Caption := 'OK';\nend;", "method identifier expected"),
     ("a handler reads and writes the form's controls", FORM,
      "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Caption := IntToStr(StrToInt(Edit1.Text) * 2);\n"
-     "  Edit1.Clear;\n  Edit1.SetFocus;\nend;", True),
+     "  Edit1.Clear;\n  Edit1.SetFocus;\nend;", None),
     ("a plain routine reaches the controls through Form1", FORM,
-     "procedure Greet(const Name: string);\nbegin\n  Form1.Label1.Caption := 'Сәлем, ' + Name;\nend;", True),
+     "procedure Greet(const Name: string);\nbegin\n  Form1.Label1.Caption := 'Сәлем, ' + Name;\nend;", None),
     ("statements of a handler, with the form's own members", "Memo1: TMemo; PaintBox1: TPaintBox; ComboBox1: TComboBox",
      "Memo1.Lines.Add(Memo1.Text + ComboBox1.Text);\nCaption := IntToStr(ClientWidth);\nColor := clRed;\n"
-     "PaintBox1.Canvas.Ellipse(0, 0, 10, 10);\nCanvas.TextOut(0, 0, 'x');", True),
+     "PaintBox1.Canvas.Ellipse(0, 0, 10, 10);\nCanvas.TextOut(0, 0, 'x');", None),
     ("a TShape has mouse events and a brush", "Shape1: TShape",
      "procedure TForm1.Shape1MouseDown(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: Integer);\n"
      "begin\n  Shape1.Brush.Color := clRed;\nend;\n\nprocedure TForm1.FormCreate(Sender: TObject);\nbegin\n"
-     "  Shape1.OnMouseDown := Shape1MouseDown;\nend;", True),
+     "  Shape1.OnMouseDown := Shape1MouseDown;\nend;", None),
     ("a form class listed with its handler", None,
      "type\n  TForm1 = class(TForm)\n    Button1: TButton;\n    procedure Button1Click(Sender: TObject);\n  end;\n\n"
-     "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Button1.Caption := 'OK';\nend;", True),
+     "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Button1.Caption := 'OK';\nend;", None),
 ]
-# One accepted sample is also run: the form and its controls are made and the handler reached as a user's click would.
-SELF_TEST_RUN = ("Edit1.Text := '21'; Button1Click(Button1); WriteLn(Label1.Caption, ' [', Edit1.Text, ']')", "42 []")
+# One accepted case is also run, as a click would run it: the form and its controls made, the handler reached.
+SELF_TEST_RUN = ("a handler reads and writes the form's controls",
+                 "Edit1.Text := '21'; Button1Click(Button1); WriteLn(Label1.Caption, ' [', Edit1.Text, ']')", "42 []")
 
 
 def self_test(fpc, work, stub_dir):
@@ -455,31 +459,32 @@ def self_test(fpc, work, stub_dir):
         sample = Sample(f"self-test#{number}", code)
         if form is not None:
             sample.forms = {1: parse_fields(form)}
-        samples[sample.name] = sample
-    run = samples["self-test#14"]
-    run.run, run.expect = SELF_TEST_RUN
-    problems = compile_together([sample for sample in samples.values() if sample.run is None], samples, fpc,
-                                stub_dir, work)
-    refused = {problem.split(":", 1)[0] for problem in problems}
+        samples[title] = sample
+    run = samples[SELF_TEST_RUN[0]]
+    run.run, run.expect = SELF_TEST_RUN[1:]
+    problems = compile_together([sample for sample in samples.values() if sample.run is None],
+                                {sample.name: sample for sample in samples.values()}, fpc, stub_dir, work)
+    said = {problem.split(":", 1)[0]: problem for problem in problems}
     failures = [problem for problem in problems if not problem.startswith("self-test#")]
-    failure = compile_sample(run, program_of(run, samples), fpc, stub_dir, work)
-    if failure:
-        refused.add(run.name)
-        print(failure)
-    for number, (title, form, code, accepted) in enumerate(SELF_TEST, 1):
-        name = f"self-test#{number}"
-        if accepted and name in refused:
-            failures.append(f"{title}: refused, but Delphi accepts it\n" +
-                            next((problem for problem in problems if problem.startswith(name + ":")), ""))
-        elif not accepted and name not in refused:
+    ran = compile_sample(run, program_of(run, samples), fpc, stub_dir, work)
+    if ran:
+        said[run.name] = ran
+    for title, form, code, refusal in SELF_TEST:
+        verdict = said.get(samples[title].name)
+        if refusal is None and verdict:
+            failures.append(f"{title}: refused, but Delphi accepts it\n{verdict}")
+        elif refusal is not None and not verdict:
             failures.append(f"{title}: compiled, but Delphi refuses it:\n{code}")
+        elif refusal is not None and refusal not in verdict:
+            failures.append(f"{title}: refused, but not with {refusal}:\n{verdict}")
     for failure in failures:
         print(failure)
     if failures:
         print(f"sample check self-test FAILED: {len(failures)} of {len(SELF_TEST)} cases")
         return 1
-    print(f"sample check self-test passed: {sum(1 for case in SELF_TEST if not case[3])} samples refused, "
-          f"{sum(1 for case in SELF_TEST if case[3])} accepted, one of them run")
+    refused = sum(1 for case in SELF_TEST if case[3] is not None)
+    print(f"sample check self-test passed: {refused} samples refused, {len(SELF_TEST) - refused} accepted, "
+          f"one of them run")
     return 0
 
 
