@@ -324,6 +324,15 @@ def unit_of(sample, samples, unit):
             f"{body}\nend.\n")
 
 
+def form_hint(sample, output):
+    """What to do when a sample of a page without a form names a control."""
+    missing = re.findall(r'Identifier not found "(\w+?\d+)"', output)
+    if sample.forms or not missing:
+        return ""
+    return (f"\n    {sample.page} has no form: if {missing[0]} is on it, list the form's controls in samples.txt:"
+            f"\n      {sample.page} form {missing[0]}: T{re.sub(r'[0-9]+$', '', missing[0])}; ...")
+
+
 def compile_together(batch, samples, fpc, stub_dir, work):
     """Compiles the samples as units of one program; a unit that fails is
     reported and left out, and the rest compiled again, until none fails."""
@@ -358,7 +367,7 @@ def compile_together(batch, samples, fpc, stub_dir, work):
             for line_number, message in re.findall(rf"\b{unit}\.pas\((\d+),\d+\) (?:Error|Fatal): (.*)", output)[:4]:
                 at = lines[int(line_number) - 1].strip() if 0 < int(line_number) <= len(lines) else ""
                 shown.append(f"    {message}\n      at: {at}")
-            problems.append(f"{sample.name}: does not compile\n" + "\n".join(shown))
+            problems.append(f"{sample.name}: does not compile\n" + "\n".join(shown) + form_hint(sample, output))
             remaining.remove(unit)
     return problems
 
@@ -385,7 +394,7 @@ def compile_sample(sample, program, fpc, stub_dir, work):
             if where and 0 < int(where.group(1)) <= len(lines):
                 text += f"\n      at: {lines[int(where.group(1)) - 1].strip()}"
             shown.append("    " + text)
-        return f"{sample.name}: does not compile\n" + "\n".join(shown)
+        return f"{sample.name}: does not compile\n" + "\n".join(shown) + form_hint(sample, result.stdout)
     if sample.run is None:
         return None
     try:
