@@ -424,7 +424,7 @@ SELF_TEST = [
     ("a TEdit has no Lines", FORM, "Edit1.Lines.Add('x');", 'no member "Lines"'),
     ("a TComboBox has no Selected", "ComboBox1: TComboBox", "if ComboBox1.Selected[0] then\n  ComboBox1.Clear;",
      'no member "Selected"'),
-    ("a TLabel's Canvas is not public", FORM, "Label1.Canvas.TextOut(0, 0, 'x');", 'no member "Canvas"'),
+    ("a TImage has no Caption", "Image1: TImage", "Image1.Caption := 'x';", 'no member "Caption"'),
     ("the stand-ins' own fields stay hidden", FORM, "Edit1.FText := 'x';", 'no member "FText"'),
     ("a plain procedure cannot name the form's controls", "StringGrid1: TStringGrid",
      "procedure ShowMatrix;\nvar\n  i: Integer;\nbegin\n  for i := 0 to 2 do\n    StringGrid1.Cells[i, 0] := IntToStr(i);\nend;",
@@ -446,8 +446,9 @@ SELF_TEST = [
      "  Edit1.Clear;\n  Edit1.SetFocus;\nend;", None),
     ("a plain routine reaches the controls through Form1", FORM,
      "procedure Greet(const Name: string);\nbegin\n  Form1.Label1.Caption := 'Сәлем, ' + Name;\nend;", None),
-    ("statements of a handler, with the form's own members", "Memo1: TMemo; PaintBox1: TPaintBox; ComboBox1: TComboBox",
+    ("statements of a handler, with the form's own members", "Memo1: TMemo; PaintBox1: TPaintBox; ComboBox1: TComboBox; Label1: TLabel",
      "Memo1.Lines.Add(Memo1.Text + ComboBox1.Text);\nCaption := IntToStr(ClientWidth);\nColor := clRed;\n"
+     "Label1.Width := Label1.Canvas.TextWidth(Label1.Caption);\n"
      "PaintBox1.Canvas.Ellipse(0, 0, 10, 10);\nCanvas.TextOut(0, 0, 'x');", None),
     ("a TShape has mouse events and a brush", "Shape1: TShape",
      "procedure TForm1.Shape1MouseDown(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: Integer);\n"

@@ -637,6 +637,8 @@ type
     Layout: TTextLayout;
     FocusControl: TWinControl;
     ShowAccelChar: Boolean;
+    { Public in the library, so that a label's text can be measured. }
+    property Canvas: TCanvas read FCanvas;
   published
     property Caption: TCaption read FText write FText;
     property Alignment: TAlignment read FAlignment write FAlignment;
@@ -820,10 +822,13 @@ type
   end;
 
   TStatusBar = class(TWinControl)
+  private
+    FCanvas: TCanvas;
   public
     Panels: TStatusPanels;
     SimplePanel: Boolean;
     SimpleText: string;
+    property Canvas: TCanvas read FCanvas;
     constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
   published
@@ -1553,6 +1558,7 @@ constructor TStatusBar.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
   Panels := TStatusPanels.Create(TStatusPanel);
+  FCanvas := TCanvas.Create;
 end;
 
 destructor TStatusBar.Destroy;
