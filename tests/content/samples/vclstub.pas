@@ -279,7 +279,6 @@ type
   TEdit = class(TCustomEdit)
   published
     property ReadOnly: Boolean read FReadOnly write FReadOnly;
-  published
     property Color: TColor read FColor write FColor;
     property Font: TFont read FFont write FFont;
     property ParentFont: Boolean read FParentFont write FParentFont;
@@ -315,7 +314,6 @@ type
   TMemo = class(TCustomMemo)
   published
     property ReadOnly: Boolean read FReadOnly write FReadOnly;
-  published
     property Alignment: TAlignment read FAlignment write FAlignment;
     property Color: TColor read FColor write FColor;
     property Font: TFont read FFont write FFont;
@@ -362,7 +360,6 @@ type
     constructor Create(AOwner: TComponent); override;
   published
     property ReadOnly: Boolean read FReadOnly write FReadOnly;
-  published
     property Alignment: TAlignment read FAlignment write FAlignment;
     property Color: TColor read FColor write FColor;
     property Font: TFont read FFont write FFont;
@@ -543,7 +540,6 @@ type
   published
     property OnSelect: TNotifyEvent read FOnSelect write FOnSelect;
     property OnDropDown: TNotifyEvent read FOnDropDown write FOnDropDown;
-  published
     property Text: TCaption read FText write FText;
     property Color: TColor read FColor write FColor;
     property Font: TFont read FFont write FFont;
@@ -763,7 +759,6 @@ type
     Position, Min, Max, SmallChange, LargeChange, PageSize: Integer;
   published
     property OnScroll: TScrollEvent read FOnScroll write FOnScroll;
-  published
     property OnChange: TNotifyEvent read FOnChange write FOnChange;
     property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
     property OnExit: TNotifyEvent read FOnExit write FOnExit;
@@ -951,7 +946,6 @@ type
   published
     property OnSelectCell: TSelectCellEvent read FOnSelectCell write FOnSelectCell;
     property OnDrawCell: TDrawCellEvent read FOnDrawCell write FOnDrawCell;
-  published
     property Canvas: TCanvas read FCanvas;
     property Color: TColor read FColor write FColor;
     property Font: TFont read FFont write FFont;
@@ -1017,6 +1011,7 @@ type
     FNotify: Boolean;
     FNotifyValue: TMPNotifyValues;
     FOnNotify: TNotifyEvent;
+    FOnMPClick, FOnPostClick: TMPNotifyEvent;
   public
     FileName: string;
     Position, Length, TrackLength, Start, Tracks, DeviceID: Integer;
@@ -1042,9 +1037,10 @@ type
     property NotifyValue: TMPNotifyValues read FNotifyValue write FNotifyValue;
   published
     property OnNotify: TNotifyEvent read FOnNotify write FOnNotify;
-  published
     property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
-    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    { A click on one of the player's own buttons: which one, and whether it does its usual command. }
+    property OnClick: TMPNotifyEvent read FOnMPClick write FOnMPClick;
+    property OnPostClick: TMPNotifyEvent read FOnPostClick write FOnPostClick;
     property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
     property OnExit: TNotifyEvent read FOnExit write FOnExit;
     property DragMode: TDragMode read FDragMode write FDragMode;
@@ -1067,7 +1063,6 @@ type
     property OnOpen: TNotifyEvent read FOnOpen write FOnOpen;
     property OnStart: TNotifyEvent read FOnStart write FOnStart;
     property OnStop: TNotifyEvent read FOnStop write FOnStop;
-  published
     property Color: TColor read FColor write FColor;
     property ParentColor: Boolean read FParentColor write FParentColor;
     property Transparent: Boolean read FTransparent write FTransparent;
@@ -1139,7 +1134,6 @@ type
     property OnDeactivate: TNotifyEvent read FOnDeactivate write FOnDeactivate;
     property OnClose: TCloseEvent read FOnClose write FOnClose;
     property OnCloseQuery: TCloseQueryEvent read FOnCloseQuery write FOnCloseQuery;
-  published
     property Caption: TCaption read FText write FText;
     property Canvas: TCanvas read FCanvas;
     property Color: TColor read FColor write FColor;
