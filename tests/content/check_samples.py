@@ -10,11 +10,12 @@ among the page's blocks, from 1). Each one becomes a program, compiled with
     method), with the variable Form1: TForm1. A plain procedure that names a
     control, a control the form does not hold and a member its class does not
     have (Label1.Text, Edit1.Caption, Shape1.OnClick) fail as in Delphi;
-  - which controls the form holds, of which class, is read from the page when
-    it shows the form class (TForm1 = class(TForm) with its fields), else from
-    a form line of samples/samples.txt, for a page or for one sample:
+  - which controls the form holds, of which class, is given by a form line of
+    samples/samples.txt, for a page or for one sample:
         2/4.htm form Label1: TLabel; Edit1: TEdit; Button1: TButton
-    (form2, form3 ... describe TForm2, TForm3 of the same page);
+    (form2, form3 ... describe TForm2, TForm3 of the same page); a page that
+    shows the form class itself (TForm1 = class(TForm) with its fields) needs
+    no line: its listing is its form;
   - the controls' classes and the library calls the course uses come from
     samples/vclstub.pas: stand-ins shaped like the library's classes, each with
     the members its namesake publishes, so that the compiler checks the
