@@ -250,8 +250,18 @@ def form_class(number, fields, heads):
     return "\n".join(lines + ["  end;"])
 
 
+def unit_text(code, name):
+    """A whole unit as Delphi writes it, named name, on the stand-ins instead of the library's units."""
+    code = re.sub(r"^\s*\{\$R \*\.dfm\}\s*$", "", code, flags=re.I | re.M)
+    code = re.sub(r"^\s*unit\s+\w+\s*;", f"unit {name};\n{{$mode delphi}}{{$H+}}", code, count=1, flags=re.I)
+    code = USES_CLAUSE.sub("{uses}", code)      # the interface's uses names the stand-ins; the others go
+    return code.replace("{uses}", f"uses {UNITS};", 1).replace("{uses}", "")
+
+
 def program_of(sample, samples):
     """The sample as a program: its form classes, what samples.txt adds, the sample, and the run."""
+    if re.match(r"unit\b", first_word(sample.code), re.I):
+        return unit_text(sample.code, "sample")
     code = pascal_of(sample.code)
     before = [pascal_of(samples[other].code) for other in sample.after]
     whole = bool(re.search(r"\bend\.\s*$", code))     # a whole program body of its own
