@@ -427,7 +427,8 @@ def compile_sample(sample, program, fpc, stub_dir, work):
 FORM = "Label1: TLabel; Edit1: TEdit; Button1: TButton"
 SELF_TEST = [
     ("a TEdit has no Caption", FORM,
-     "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Caption := IntToStr(StrToInt(Edit1.Caption) * 2);\nend;",
+     "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n"
+     "  Label1.Caption := IntToStr(StrToInt(Edit1.Caption) * 2);\nend;",
      'no member "Caption"'),
     ("a TLabel has no Text", FORM,
      "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Text := Edit1.Text;\nend;", 'no member "Text"'),
@@ -438,7 +439,8 @@ SELF_TEST = [
     ("a TImage has no Caption", "Image1: TImage", "Image1.Caption := 'x';", 'no member "Caption"'),
     ("the stand-ins' own fields stay hidden", FORM, "Edit1.FText := 'x';", 'no member "FText"'),
     ("a plain procedure cannot name the form's controls", "StringGrid1: TStringGrid",
-     "procedure ShowMatrix;\nvar\n  i: Integer;\nbegin\n  for i := 0 to 2 do\n    StringGrid1.Cells[i, 0] := IntToStr(i);\nend;",
+     "procedure ShowMatrix;\nvar\n  i: Integer;\nbegin\n  for i := 0 to 2 do\n"
+     "    StringGrid1.Cells[i, 0] := IntToStr(i);\nend;",
      'Identifier not found "StringGrid1"'),
     ("a plain function cannot name the form's controls", FORM,
      "function Doubled: Integer;\nbegin\n  Result := StrToInt(Edit1.Text) * 2;\nend;", 'Identifier not found "Edit1"'),
@@ -446,9 +448,11 @@ SELF_TEST = [
      "procedure TForm1.Button1Click(Sender: TObject);\nbegin\n  Label1.Caption := Edit1.Text;\nend;",
      'Identifier not found "Edit1"'),
     ("a TShape publishes no OnClick", "Shape1: TShape",
-     "procedure TForm1.FormCreate(Sender: TObject);\nbegin\n  Shape1.OnClick := FormCreate;\nend;", 'no member "OnClick"'),
+     "procedure TForm1.FormCreate(Sender: TObject);\nbegin\n  Shape1.OnClick := FormCreate;\nend;",
+     'no member "OnClick"'),
     ("a TTimer publishes no OnClick", "Timer1: TTimer",
-     "procedure TForm1.FormCreate(Sender: TObject);\nbegin\n  Timer1.OnClick := FormCreate;\nend;", 'no member "OnClick"'),
+     "procedure TForm1.FormCreate(Sender: TObject);\nbegin\n  Timer1.OnClick := FormCreate;\nend;",
+     'no member "OnClick"'),
     ("a form class listed without its handler's declaration", None,
      "type\n  TForm1 = class(TForm)\n    Button1: TButton;\n  end;\n\nprocedure TForm1.Button1Click(Sender: TObject);\n"
      "begin\n  Button1.Caption := 'OK';\nend;", "method identifier expected"),
@@ -457,7 +461,8 @@ SELF_TEST = [
      "  Edit1.Clear;\n  Edit1.SetFocus;\nend;", None),
     ("a plain routine reaches the controls through Form1", FORM,
      "procedure Greet(const Name: string);\nbegin\n  Form1.Label1.Caption := 'Сәлем, ' + Name;\nend;", None),
-    ("statements of a handler, with the form's own members", "Memo1: TMemo; PaintBox1: TPaintBox; ComboBox1: TComboBox; Label1: TLabel",
+    ("statements of a handler, with the form's own members",
+     "Memo1: TMemo; PaintBox1: TPaintBox; ComboBox1: TComboBox; Label1: TLabel",
      "Memo1.Lines.Add(Memo1.Text + ComboBox1.Text);\nCaption := IntToStr(ClientWidth);\nColor := clRed;\n"
      "Label1.Width := Label1.Canvas.TextWidth(Label1.Caption);\n"
      "PaintBox1.Canvas.Ellipse(0, 0, 10, 10);\nCanvas.TextOut(0, 0, 'x');", None),
