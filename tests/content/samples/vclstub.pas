@@ -1,7 +1,16 @@
 { Stand-ins for the parts of the visual component library the course's samples
-  use, so that Free Pascal can check the samples' own Object Pascal: types,
-  names, statements, calls. Nothing here draws or shows a window; a message
-  box prints its text, so that a sample's stated output can be compared. }
+  use, so that Free Pascal checks the samples' own Object Pascal as Delphi
+  would: types, names, statements, calls, and which members each control has.
+  The classes follow the library's tree (TComponent, TControl, TWinControl,
+  TGraphicControl ... TEdit, TLabel) and each one shows only the members its
+  namesake publishes: a TLabel has Caption and no Text, a TEdit has Text and no
+  Caption, a TShape has no OnClick. What only some descendants publish is kept
+  in private fields of the common ancestor: private is visible to this unit
+  alone, so a sample reaches it only through the class that publishes it.
+
+  Nothing here draws or shows a window. A message box prints its text and the
+  drawing calls can be logged, so that a sample's stated output can be
+  compared; the dialogs' Execute answers DialogsAccept. }
 unit vclstub;
 
 {$mode delphi}{$H+}
@@ -13,8 +22,11 @@ uses
 
 type
   TColor = Integer;
+  TCaption = type string;
+  TCursor = Integer;
   TFontStyle = (fsBold, fsItalic, fsUnderline, fsStrikeOut);
   TFontStyles = set of TFontStyle;
+  TFontName = type string;
   TPenStyle = (psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear);
   TBrushStyle = (bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross);
   TAlign = (alNone, alTop, alBottom, alLeft, alRight, alClient);
@@ -31,44 +43,81 @@ type
   TMouseButton = (mbLeft, mbRight, mbMiddle);
   TCheckBoxState = (cbUnchecked, cbChecked, cbGrayed);
   TComboBoxStyle = (csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable);
+  TListBoxStyle = (lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw);
+  TEditCharCase = (ecNormal, ecUpperCase, ecLowerCase);
   TFormStyle = (fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop);
-  TBorderStyle = (bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
+  TFormBorderStyle = (bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
+  TBorderStyle = bsNone..bsSingle;
+  TBorderIcon = (biSystemMenu, biMinimize, biMaximize, biHelp);
+  TBorderIcons = set of TBorderIcon;
   TPosition = (poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter);
   TWindowState = (wsNormal, wsMinimized, wsMaximized);
   TBitBtnKind = (bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll);
+  TButtonLayout = (blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom);
   TShapeType = (stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle);
+  TBevelShape = (bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer);
+  TBevelStyle = (bsLowered, bsRaised);
+  TPanelBevel = (bvNone, bvLowered, bvRaised, bvSpace);
+  TTextLayout = (tlTop, tlCenter, tlBottom);
+  TScrollBarKind = (sbHorizontal, sbVertical);
+  TTrackBarOrientation = (trHorizontal, trVertical);
+  TToolButtonStyle = (tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivider);
+  TDateTimeKind = (dtkDate, dtkTime);
   TTimeFormat = (tfMilliseconds, tfHMS, tfMSF, tfFrames, tfSMPTE24, tfSMPTE25, tfSMPTE30, tfSMPTE30Drop, tfBytes, tfSamples, tfTMSF);
   TMPBtnType = (btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject);
   TButtonSet = set of TMPBtnType;
+  TMPModes = (mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen);
+  TMPNotifyValues = (nvSuccessful, nvSuperseded, nvAborted, nvFailure);
+  TMPDeviceTypes = (dtAutoSelect, dtAVIVideo, dtCDAudio, dtDAT, dtDigitalVideo, dtMMMovie, dtOther, dtOverlay,
+    dtScanner, dtSequencer, dtVCR, dtVideodisc, dtWaveAudio);
+  TCommonAVI = (aviNone, aviFindFolder, aviFindFile, aviFindComputer, aviCopyFiles, aviCopyFile, aviRecycleFile,
+    aviEmptyRecycle, aviDeleteFile);
   TOpenOption = (ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp, ofNoValidate,
     ofAllowMultiSelect, ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt);
   TOpenOptions = set of TOpenOption;
-  TNotifyEvent = procedure(Sender: TObject) of object;
-  TMPModes = (mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen);
+  TGridOption = (goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
+    goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor,
+    goThumbTracking);
+  TGridOptions = set of TGridOption;
+  TGridDrawState = set of (gdSelected, gdFocused, gdFixed);
+  TShortCut = Word;
 
-  TFont = class
+  TMouseEvent = procedure(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: Integer) of object;
+  TMouseMoveEvent = procedure(Sender: TObject; Shift: TShiftState; X, Y: Integer) of object;
+  TKeyEvent = procedure(Sender: TObject; var Key: Word; Shift: TShiftState) of object;
+  TKeyPressEvent = procedure(Sender: TObject; var Key: Char) of object;
+  TDragDropEvent = procedure(Sender, Source: TObject; X, Y: Integer) of object;
+  TDragOverEvent = procedure(Sender, Source: TObject; X, Y: Integer; State: TDragState; var Accept: Boolean) of object;
+  TCloseEvent = procedure(Sender: TObject; var Action: TCloseAction) of object;
+  TCloseQueryEvent = procedure(Sender: TObject; var CanClose: Boolean) of object;
+  TScrollEvent = procedure(Sender: TObject; ScrollCode: TScrollCode; var ScrollPos: Integer) of object;
+  TSelectCellEvent = procedure(Sender: TObject; ACol, ARow: Integer; var CanSelect: Boolean) of object;
+  TDrawCellEvent = procedure(Sender: TObject; ACol, ARow: Integer; Rect: TRect; State: TGridDrawState) of object;
+  TMPNotifyEvent = procedure(Sender: TObject; Button: TMPBtnType; var DoDefault: Boolean) of object;
+
+  TFont = class(TPersistent)
   public
-    Name: string;
+    Name: TFontName;
     Size, Height: Integer;
     Color: TColor;
     Style: TFontStyles;
-    procedure Assign(Source: TFont);
+    procedure Assign(Source: TPersistent); override;
   end;
 
-  TPen = class
+  TPen = class(TPersistent)
   public
     Color: TColor;
     Width: Integer;
     Style: TPenStyle;
   end;
 
-  TBrush = class
+  TBrush = class(TPersistent)
   public
     Color: TColor;
     Style: TBrushStyle;
   end;
 
-  TCanvas = class
+  TCanvas = class(TPersistent)
   private
     function GetPixel(X, Y: Integer): TColor;
     procedure SetPixel(X, Y: Integer; Value: TColor);
@@ -78,174 +127,581 @@ type
     Font: TFont;
     ClipRect: TRect;
     PenPos: TPoint;
+    constructor Create;
     procedure MoveTo(X, Y: Integer);
     procedure LineTo(X, Y: Integer);
-    procedure Rectangle(X1, Y1, X2, Y2: Integer);
+    procedure Rectangle(X1, Y1, X2, Y2: Integer); overload;
+    procedure Rectangle(const R: TRect); overload;
     procedure RoundRect(X1, Y1, X2, Y2, X3, Y3: Integer);
-    procedure Ellipse(X1, Y1, X2, Y2: Integer);
+    procedure Ellipse(X1, Y1, X2, Y2: Integer); overload;
+    procedure Ellipse(const R: TRect); overload;
     procedure Arc(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer);
     procedure Pie(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer);
+    procedure Chord(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer);
     procedure Polygon(const Points: array of TPoint);
     procedure Polyline(const Points: array of TPoint);
     procedure FillRect(const R: TRect);
+    procedure FrameRect(const R: TRect);
     procedure FloodFill(X, Y: Integer; Color: TColor; FillStyle: Integer);
     procedure TextOut(X, Y: Integer; const Text: string);
+    procedure TextRect(const R: TRect; X, Y: Integer; const Text: string);
     function TextWidth(const Text: string): Integer;
     function TextHeight(const Text: string): Integer;
-    procedure Draw(X, Y: Integer; Graphic: TObject);
-    constructor Create;
+    procedure Draw(X, Y: Integer; Graphic: TPersistent);
+    procedure StretchDraw(const R: TRect; Graphic: TPersistent);
     property Pixels[X, Y: Integer]: TColor read GetPixel write SetPixel;
   end;
 
-  TPicture = class
+  TBitmap = class(TPersistent)
   public
+    Width, Height: Integer;
+    Canvas: TCanvas;
+    constructor Create;
     procedure LoadFromFile(const FileName: string);
     procedure SaveToFile(const FileName: string);
   end;
 
-  TControl = class(TComponent)
+  TPicture = class(TPersistent)
   public
+    Bitmap: TBitmap;
+    Width, Height: Integer;
+    constructor Create;
+    procedure LoadFromFile(const FileName: string);
+    procedure SaveToFile(const FileName: string);
+  end;
+
+  TWinControl = class;
+  TPopupMenu = class;
+
+  { What every control has in public. The members that only some controls
+    publish (Caption, Text, Color, Font, the events) are private fields here,
+    published by the classes below that have them. }
+  TControl = class(TComponent)
+  private
+    FText: TCaption;
+    FColor: TColor;
+    FFont: TFont;
+    FParentFont, FParentColor, FAutoSize, FTransparent, FWordWrap: Boolean;
+    FDragMode: TDragMode;
+    FPopupMenu: TPopupMenu;
+    FAlignment: TAlignment;
+    FParent: TWinControl;
+    FOnClick, FOnDblClick, FOnResize, FOnChange, FOnEnter, FOnExit, FOnMouseEnter, FOnMouseLeave: TNotifyEvent;
+    FOnMouseDown, FOnMouseUp: TMouseEvent;
+    FOnMouseMove: TMouseMoveEvent;
+    FOnDragDrop: TDragDropEvent;
+    FOnDragOver: TDragOverEvent;
+    FOnKeyDown, FOnKeyUp: TKeyEvent;
+    FOnKeyPress: TKeyPressEvent;
+    FOnPaint: TNotifyEvent;
+    procedure SetParent(Value: TWinControl);
+    function GetClientRect: TRect;
+    function GetBoundsRect: TRect;
+  public
+    Left, Top, Width, Height, ClientWidth, ClientHeight: Integer;
+    Visible, Enabled, ShowHint: Boolean;
+    Hint: string;
+    Align: TAlign;
+    Cursor: TCursor;
     constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
-  public
-    Left, Top, Width, Height, ClientWidth, ClientHeight, Tag, TabOrder: Integer;
-    Visible, Enabled, ShowHint, Transparent, AutoSize, WordWrap, ParentFont: Boolean;
-    Caption, Text, Hint: string;
-    Color: TColor;
-    Font: TFont;
-    Align: TAlign;
-    Cursor: Integer;
-    DragMode: TDragMode;
-    OnClick: TNotifyEvent;
-    Parent: TControl;
-    ClientRect: TRect;
-    procedure SetFocus;
     procedure Show;
     procedure Hide;
     procedure Repaint;
     procedure Invalidate;
     procedure Refresh;
+    procedure Update;
     procedure SetBounds(ALeft, ATop, AWidth, AHeight: Integer);
     procedure BringToFront;
-    function Focused: Boolean;
+    procedure SendToBack;
+    procedure BeginDrag(Immediate: Boolean);
+    procedure EndDrag(Drop: Boolean);
+    function Dragging: Boolean;
+    function ClientToScreen(const Point: TPoint): TPoint;
+    function ScreenToClient(const Point: TPoint): TPoint;
+    property Parent: TWinControl read FParent write SetParent;
+    property ClientRect: TRect read GetClientRect;
+    property BoundsRect: TRect read GetBoundsRect;
   end;
 
-  TLabel = class(TControl);
-  TPanel = class(TControl);
-  TGroupBox = class(TControl);
-  TBevel = class(TControl);
+  TWinControl = class(TControl)
+  private
+    FControls: TList;
+    function GetControl(Index: Integer): TControl;
+    function GetControlCount: Integer;
+  public
+    TabOrder: Integer;
+    TabStop: Boolean;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    procedure SetFocus;
+    function Focused: Boolean;
+    function CanFocus: Boolean;
+    property ControlCount: Integer read GetControlCount;
+    property Controls[Index: Integer]: TControl read GetControl;
+  end;
 
-  TEdit = class(TControl)
+  { Canvas is protected in the library: only the controls that publish it have it. }
+  TGraphicControl = class(TControl)
+  private
+    FCanvas: TCanvas;
+  public
+    constructor Create(AOwner: TComponent); override;
+  end;
+
+  TCustomControl = class(TWinControl)
+  private
+    FCanvas: TCanvas;
+  public
+    constructor Create(AOwner: TComponent); override;
+  end;
+
+  TCustomEdit = class(TWinControl)
+  private
+    FReadOnly, FModified: Boolean;
   public
     MaxLength, SelStart, SelLength: Integer;
-    ReadOnly, Modified: Boolean;
     PasswordChar: Char;
+    CharCase: TEditCharCase;
     SelText: string;
     procedure Clear;
     procedure SelectAll;
-  end;
-
-  TMemo = class(TEdit)
-  public
-    Lines: TStrings;
-    constructor Create(AOwner: TComponent); override;
-  public
-    ScrollBars: TScrollStyle;
+    procedure ClearSelection;
     procedure CutToClipboard;
     procedure CopyToClipboard;
     procedure PasteFromClipboard;
     procedure Undo;
+    function CanUndo: Boolean;
+    property Text: TCaption read FText write FText;
+    property Modified: Boolean read FModified write FModified;
   end;
 
-  TParaAttributes = class
+  TEdit = class(TCustomEdit)
+  published
+    property ReadOnly: Boolean read FReadOnly write FReadOnly;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property AutoSize: Boolean read FAutoSize write FAutoSize;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnChange: TNotifyEvent read FOnChange write FOnChange;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TCustomMemo = class(TCustomEdit)
+  public
+    Lines: TStrings;
+    ScrollBars: TScrollStyle;
+    WantReturns, WantTabs: Boolean;
+    CaretPos: TPoint;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+  end;
+
+  TMemo = class(TCustomMemo)
+  published
+    property ReadOnly: Boolean read FReadOnly write FReadOnly;
+    property Alignment: TAlignment read FAlignment write FAlignment;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property WordWrap: Boolean read FWordWrap write FWordWrap;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnChange: TNotifyEvent read FOnChange write FOnChange;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TTextAttributes = class(TPersistent)
+  public
+    Name: TFontName;
+    Size, Height: Integer;
+    Color: TColor;
+    Style: TFontStyles;
+    procedure Assign(Source: TPersistent); override;
+  end;
+
+  TParaAttributes = class(TPersistent)
   public
     Alignment: TAlignment;
+    FirstIndent, LeftIndent, RightIndent: Integer;
   end;
 
-  TRichEdit = class(TMemo)
+  TRichEdit = class(TCustomMemo)
   public
-    SelAttributes: TFont;
+    SelAttributes, DefAttributes: TTextAttributes;
     Paragraph: TParaAttributes;
+    PlainText: Boolean;
+    constructor Create(AOwner: TComponent); override;
+  published
+    property ReadOnly: Boolean read FReadOnly write FReadOnly;
+    property Alignment: TAlignment read FAlignment write FAlignment;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property WordWrap: Boolean read FWordWrap write FWordWrap;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnChange: TNotifyEvent read FOnChange write FOnChange;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
   end;
 
-  TButton = class(TControl)
+  TButton = class(TWinControl)
   public
     ModalResult: TModalResult;
     Default, Cancel: Boolean;
     procedure Click;
+  published
+    property Caption: TCaption read FText write FText;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
   end;
 
   TBitBtn = class(TButton)
   public
     Kind: TBitBtnKind;
+    Glyph: TBitmap;
+    Layout: TButtonLayout;
   end;
 
-  TSpeedButton = class(TButton)
-  public
-    Down, AllowAllUp, Flat: Boolean;
-    GroupIndex: Integer;
-  end;
-
-  TCheckBox = class(TControl)
+  TCheckBox = class(TWinControl)
   public
     Checked, AllowGrayed: Boolean;
     State: TCheckBoxState;
+  published
+    property Caption: TCaption read FText write FText;
+    property Alignment: TAlignment read FAlignment write FAlignment;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
   end;
 
-  TRadioButton = class(TControl)
+  TRadioButton = class(TWinControl)
   public
     Checked: Boolean;
+  published
+    property Caption: TCaption read FText write FText;
+    property Alignment: TAlignment read FAlignment write FAlignment;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
   end;
 
-  TListBox = class(TControl)
+  TCustomListBox = class(TWinControl)
   private
+    FCanvas: TCanvas;
     FSelected: array of Boolean;
     function GetSelected(Index: Integer): Boolean;
     procedure SetSelected(Index: Integer; Value: Boolean);
+    function GetCount: Integer;
+    function GetSelCount: Integer;
   public
     Items: TStrings;
-    ItemIndex, SelCount: Integer;
+    ItemIndex, TopIndex: Integer;
     constructor Create(AOwner: TComponent); override;
-  public
-    MultiSelect, ExtendedSelect, Sorted: Boolean;
+    destructor Destroy; override;
     procedure Clear;
-    function Count: Integer;
+    procedure ClearSelection;
+    procedure SelectAll;
+    procedure DeleteSelected;
+    function ItemAtPos(Pos: TPoint; Existing: Boolean): Integer;
+    property Count: Integer read GetCount;
+    property SelCount: Integer read GetSelCount;
     property Selected[Index: Integer]: Boolean read GetSelected write SetSelected;
+    property Canvas: TCanvas read FCanvas;
   end;
 
-  TComboBox = class(TListBox)
+  TListBox = class(TCustomListBox)
   public
-    Style: TComboBoxStyle;
-    DropDownCount: Integer;
+    MultiSelect, ExtendedSelect, Sorted: Boolean;
+    Columns, ItemHeight: Integer;
+    Style: TListBoxStyle;
+  published
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
   end;
 
   TCheckListBox = class(TListBox)
   private
+    FChecked: array of Boolean;
     function GetChecked(Index: Integer): Boolean;
     procedure SetChecked(Index: Integer; Value: Boolean);
   public
+    AllowGrayed: Boolean;
     property Checked[Index: Integer]: Boolean read GetChecked write SetChecked;
   end;
 
-  TRadioGroup = class(TControl)
+  TComboBox = class(TWinControl)
+  private
+    FOnSelect, FOnDropDown: TNotifyEvent;
+  public
+    Items: TStrings;
+    ItemIndex, DropDownCount, MaxLength, SelStart, SelLength: Integer;
+    Style: TComboBoxStyle;
+    Sorted, DroppedDown: Boolean;
+    CharCase: TEditCharCase;
+    SelText: string;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    procedure Clear;
+  published
+    property OnSelect: TNotifyEvent read FOnSelect write FOnSelect;
+    property OnDropDown: TNotifyEvent read FOnDropDown write FOnDropDown;
+    property Text: TCaption read FText write FText;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnChange: TNotifyEvent read FOnChange write FOnChange;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TPanel = class(TCustomControl)
+  public
+    BevelInner, BevelOuter: TPanelBevel;
+    BevelWidth, BorderWidth: Integer;
+    BorderStyle: TBorderStyle;
+  published
+    property Caption: TCaption read FText write FText;
+    property Alignment: TAlignment read FAlignment write FAlignment;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnResize: TNotifyEvent read FOnResize write FOnResize;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+  end;
+
+  TGroupBox = class(TCustomControl)
+  published
+    property Caption: TCaption read FText write FText;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+  end;
+
+  TRadioGroup = class(TCustomControl)
   public
     Items: TStrings;
     ItemIndex, Columns: Integer;
     constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+  published
+    property Caption: TCaption read FText write FText;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
   end;
 
-  TGraphicControl = class(TControl)
+  TLabel = class(TGraphicControl)
   public
-    Canvas: TCanvas;
-    constructor Create(AOwner: TComponent); override;
+    Layout: TTextLayout;
+    FocusControl: TWinControl;
+    ShowAccelChar: Boolean;
+    { Public in the library, so that a label's text can be measured. }
+    property Canvas: TCanvas read FCanvas;
+  published
+    property Caption: TCaption read FText write FText;
+    property Alignment: TAlignment read FAlignment write FAlignment;
+    property AutoSize: Boolean read FAutoSize write FAutoSize;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property Transparent: Boolean read FTransparent write FTransparent;
+    property WordWrap: Boolean read FWordWrap write FWordWrap;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property OnMouseEnter: TNotifyEvent read FOnMouseEnter write FOnMouseEnter;
+    property OnMouseLeave: TNotifyEvent read FOnMouseLeave write FOnMouseLeave;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
   end;
 
-  TPaintBox = class(TGraphicControl);
+  TBevel = class(TGraphicControl)
+  public
+    Shape: TBevelShape;
+    Style: TBevelStyle;
+  end;
+
+  TPaintBox = class(TGraphicControl)
+  published
+    property Canvas: TCanvas read FCanvas;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+    property OnPaint: TNotifyEvent read FOnPaint write FOnPaint;
+  end;
 
   TImage = class(TGraphicControl)
   public
     Picture: TPicture;
     Stretch, Center, Proportional: Boolean;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+  published
+    property Canvas: TCanvas read FCanvas;
+    property AutoSize: Boolean read FAutoSize write FAutoSize;
+    property Transparent: Boolean read FTransparent write FTransparent;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
   end;
 
   TShape = class(TGraphicControl)
@@ -253,55 +709,468 @@ type
     Pen: TPen;
     Brush: TBrush;
     Shape: TShapeType;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+  published
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TSpeedButton = class(TGraphicControl)
+  public
+    Down, AllowAllUp, Flat: Boolean;
+    GroupIndex: Integer;
+    Glyph: TBitmap;
+    Layout: TButtonLayout;
+    procedure Click;
+  published
+    property Caption: TCaption read FText write FText;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property Transparent: Boolean read FTransparent write FTransparent;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
   end;
 
   TTimer = class(TComponent)
+  private
+    FOnTimer: TNotifyEvent;
   public
     Enabled: Boolean;
     Interval: Cardinal;
-    OnTimer: TNotifyEvent;
+    constructor Create(AOwner: TComponent); override;
+  published
+    property OnTimer: TNotifyEvent read FOnTimer write FOnTimer;
   end;
 
-  TScrollBar = class(TControl)
+  TScrollBar = class(TWinControl)
+  private
+    FOnScroll: TScrollEvent;
   public
-    Position, Min, Max, SmallChange, LargeChange: Integer;
+    Kind: TScrollBarKind;
+    Position, Min, Max, SmallChange, LargeChange, PageSize: Integer;
+  published
+    property OnScroll: TScrollEvent read FOnScroll write FOnScroll;
+    property OnChange: TNotifyEvent read FOnChange write FOnChange;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
   end;
-  TTrackBar = class(TScrollBar);
-  TProgressBar = class(TScrollBar);
 
-  TStatusPanel = class
+  TTrackBar = class(TWinControl)
+  public
+    Orientation: TTrackBarOrientation;
+    Position, Min, Max, Frequency, LineSize, PageSize: Integer;
+  published
+    property OnChange: TNotifyEvent read FOnChange write FOnChange;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TProgressBar = class(TWinControl)
+  public
+    Position, Min, Max, Step: Integer;
+    Smooth: Boolean;
+    procedure StepIt;
+    procedure StepBy(Delta: Integer);
+  published
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TStatusPanel = class(TCollectionItem)
   public
     Text: string;
     Width: Integer;
+    Alignment: TAlignment;
   end;
 
-  TStatusPanels = class
+  TStatusPanels = class(TCollection)
   private
-    FItems: array of TStatusPanel;
     function GetItem(Index: Integer): TStatusPanel;
   public
     function Add: TStatusPanel;
     property Items[Index: Integer]: TStatusPanel read GetItem; default;
   end;
 
-  TStatusBar = class(TControl)
+  TStatusBar = class(TWinControl)
+  private
+    FCanvas: TCanvas;
   public
     Panels: TStatusPanels;
     SimplePanel: Boolean;
     SimpleText: string;
+    property Canvas: TCanvas read FCanvas;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+  published
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+    property OnResize: TNotifyEvent read FOnResize write FOnResize;
   end;
 
-  TMenuItem = class(TControl)
+  TMenuItem = class(TComponent)
+  private
+    FItems: TList;
+    FCaption: TCaption;
+    FOnClick: TNotifyEvent;
+    function GetItem(Index: Integer): TMenuItem;
+    function GetCount: Integer;
   public
-    Checked, RadioItem: Boolean;
-    GroupIndex, ShortCut: Integer;
+    Checked, RadioItem, Enabled, Visible, AutoCheck, Default: Boolean;
+    GroupIndex: Byte;
+    ImageIndex: Integer;
+    ShortCut: TShortCut;
+    Hint: string;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    procedure Add(Item: TMenuItem);
+    procedure Click;
+    property Count: Integer read GetCount;
+    property Items[Index: Integer]: TMenuItem read GetItem; default;
+  published
+    property Caption: TCaption read FCaption write FCaption;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
   end;
 
-  TToolButton = class(TSpeedButton);
-
-  TPopupMenu = class(TComponent)
+  TMenu = class(TComponent)
   public
+    Items: TMenuItem;
+    constructor Create(AOwner: TComponent); override;
+  end;
+
+  TMainMenu = class(TMenu)
+  end;
+
+  TPopupMenu = class(TMenu)
+  private
+    FOnPopup: TNotifyEvent;
+  public
+    AutoPopup: Boolean;
+    PopupComponent: TComponent;
     procedure Popup(X, Y: Integer);
+  published
+    property OnPopup: TNotifyEvent read FOnPopup write FOnPopup;
+  end;
+
+  TToolBar = class(TWinControl)
+  public
+    Flat, ShowCaptions: Boolean;
+    ButtonWidth, ButtonHeight: Integer;
+  published
+    property Caption: TCaption read FText write FText;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+    property OnResize: TNotifyEvent read FOnResize write FOnResize;
+  end;
+
+  TToolButton = class(TGraphicControl)
+  public
+    Down, Grouped, AllowAllUp, Marked, Indeterminate, Wrap: Boolean;
+    ImageIndex: Integer;
+    Style: TToolButtonStyle;
+    MenuItem: TMenuItem;
+    procedure Click;
+  published
+    property Caption: TCaption read FText write FText;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TStringGrid = class(TCustomControl)
+  private
+    FCells: array of array of string;
+    FOnSelectCell: TSelectCellEvent;
+    FOnDrawCell: TDrawCellEvent;
+    function GetCell(ACol, ARow: Integer): string;
+    procedure SetCell(ACol, ARow: Integer; const Value: string);
+    function GetColWidth(Index: Integer): Integer;
+    procedure SetColWidth(Index: Integer; Value: Integer);
+  public
+    ColCount, RowCount, FixedCols, FixedRows, Col, Row, DefaultColWidth, DefaultRowHeight, GridLineWidth: Integer;
+    FixedColor: TColor;
+    Options: TGridOptions;
+    ScrollBars: TScrollStyle;
+    constructor Create(AOwner: TComponent); override;
+    property Cells[ACol, ARow: Integer]: string read GetCell write SetCell;
+    property ColWidths[Index: Integer]: Integer read GetColWidth write SetColWidth;
+  published
+    property OnSelectCell: TSelectCellEvent read FOnSelectCell write FOnSelectCell;
+    property OnDrawCell: TDrawCellEvent read FOnDrawCell write FOnDrawCell;
+    property Canvas: TCanvas read FCanvas;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TCommonDialog = class(TComponent)
+  public
+    function Execute: Boolean; virtual;
+  end;
+
+  TOpenDialog = class(TCommonDialog)
+  private
+    FFiles: TStrings;
+  public
+    FileName: TFileName;
+    Filter, DefaultExt, InitialDir, Title: string;
+    FilterIndex: Integer;
+    Options: TOpenOptions;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    { The names chosen with ofAllowMultiSelect. }
+    property Files: TStrings read FFiles;
+  end;
+
+  TSaveDialog = class(TOpenDialog)
+  end;
+
+  TOpenPictureDialog = class(TOpenDialog)
+  end;
+
+  TSavePictureDialog = class(TSaveDialog)
+  end;
+
+  TFontDialog = class(TCommonDialog)
+  public
+    Font: TFont;
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+  end;
+
+  TColorDialog = class(TCommonDialog)
+  public
+    Color: TColor;
+  end;
+
+  TMediaPlayer = class(TCustomControl)
+  private
+    FNotify: Boolean;
+    FNotifyValue: TMPNotifyValues;
+    FOnNotify: TNotifyEvent;
+    FOnMPClick, FOnPostClick: TMPNotifyEvent;
+  public
+    FileName: string;
+    Position, Length, TrackLength, Start, Tracks, DeviceID: Integer;
+    TimeFormat: TTimeFormat;
+    DeviceType: TMPDeviceTypes;
+    VisibleButtons, EnabledButtons: TButtonSet;
+    Display: TWinControl;
+    DisplayRect: TRect;
+    Mode: TMPModes;
+    AutoOpen, AutoRewind, AutoEnable, Wait: Boolean;
+    procedure Open;
+    procedure Play;
+    procedure Pause;
+    procedure Resume;
+    procedure Stop;
+    procedure Close;
+    procedure Rewind;
+    procedure Next;
+    procedure Previous;
+    procedure Eject;
+    property Notify: Boolean read FNotify write FNotify;
+    { Read-only in the library; writable here, so that a run can say how the last command ended. }
+    property NotifyValue: TMPNotifyValues read FNotifyValue write FNotifyValue;
+  published
+    property OnNotify: TNotifyEvent read FOnNotify write FOnNotify;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    { A click on one of the player's own buttons: which one, and whether it does its usual command. }
+    property OnClick: TMPNotifyEvent read FOnMPClick write FOnMPClick;
+    property OnPostClick: TMPNotifyEvent read FOnPostClick write FOnPostClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TAnimate = class(TWinControl)
+  private
+    FOnOpen, FOnStart, FOnStop: TNotifyEvent;
+  public
+    Active, Center: Boolean;
+    FileName: string;
+    CommonAVI: TCommonAVI;
+    Repetitions, StartFrame, StopFrame, FrameCount: Integer;
+    procedure Play(FromFrame, ToFrame: Word; Count: Integer);
+    procedure Stop;
+    procedure Reset;
+  published
+    property OnOpen: TNotifyEvent read FOnOpen write FOnOpen;
+    property OnStart: TNotifyEvent read FOnStart write FOnStart;
+    property OnStop: TNotifyEvent read FOnStop write FOnStop;
+    property Color: TColor read FColor write FColor;
+    property ParentColor: Boolean read FParentColor write FParentColor;
+    property Transparent: Boolean read FTransparent write FTransparent;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TDateTimePicker = class(TWinControl)
+  public
+    Date, Time, DateTime, MinDate, MaxDate: TDateTime;
+    Kind: TDateTimeKind;
+    Format: string;
+    Checked: Boolean;
+    constructor Create(AOwner: TComponent); override;
+  published
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnChange: TNotifyEvent read FOnChange write FOnChange;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnEnter: TNotifyEvent read FOnEnter write FOnEnter;
+    property OnExit: TNotifyEvent read FOnExit write FOnExit;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  { The Unicode controls of the TntWare library, which the course installs for Kazakh letters. }
+  TTntEdit = class(TEdit);
+  TTntLabel = class(TLabel);
+  TTntButton = class(TButton);
+
+  TCustomForm = class(TCustomControl)
+  public
+    function ShowModal: Integer; virtual;
+    procedure Close;
+    procedure Release;
+  end;
+
+  TForm = class(TCustomForm)
+  private
+    FOnCreate, FOnDestroy, FOnShow, FOnHide, FOnActivate, FOnDeactivate: TNotifyEvent;
+    FOnClose: TCloseEvent;
+    FOnCloseQuery: TCloseQueryEvent;
+  public
+    BorderStyle: TFormBorderStyle;
+    BorderIcons: TBorderIcons;
+    FormStyle: TFormStyle;
+    Position: TPosition;
+    WindowState: TWindowState;
+    ModalResult: TModalResult;
+    KeyPreview, AlphaBlend, TransparentColor: Boolean;
+    AlphaBlendValue: Byte;
+    TransparentColorValue: TColor;
+    Menu: TMainMenu;
+    ActiveControl: TWinControl;
+  published
+    property OnCreate: TNotifyEvent read FOnCreate write FOnCreate;
+    property OnDestroy: TNotifyEvent read FOnDestroy write FOnDestroy;
+    property OnShow: TNotifyEvent read FOnShow write FOnShow;
+    property OnHide: TNotifyEvent read FOnHide write FOnHide;
+    property OnActivate: TNotifyEvent read FOnActivate write FOnActivate;
+    property OnDeactivate: TNotifyEvent read FOnDeactivate write FOnDeactivate;
+    property OnClose: TCloseEvent read FOnClose write FOnClose;
+    property OnCloseQuery: TCloseQueryEvent read FOnCloseQuery write FOnCloseQuery;
+    property Caption: TCaption read FText write FText;
+    property Canvas: TCanvas read FCanvas;
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write FFont;
+    property ParentFont: Boolean read FParentFont write FParentFont;
+    property PopupMenu: TPopupMenu read FPopupMenu write FPopupMenu;
+    property OnClick: TNotifyEvent read FOnClick write FOnClick;
+    property OnDblClick: TNotifyEvent read FOnDblClick write FOnDblClick;
+    property OnResize: TNotifyEvent read FOnResize write FOnResize;
+    property OnPaint: TNotifyEvent read FOnPaint write FOnPaint;
+    property OnKeyDown: TKeyEvent read FOnKeyDown write FOnKeyDown;
+    property OnKeyPress: TKeyPressEvent read FOnKeyPress write FOnKeyPress;
+    property OnKeyUp: TKeyEvent read FOnKeyUp write FOnKeyUp;
+    property OnMouseDown: TMouseEvent read FOnMouseDown write FOnMouseDown;
+    property OnMouseMove: TMouseMoveEvent read FOnMouseMove write FOnMouseMove;
+    property OnMouseUp: TMouseEvent read FOnMouseUp write FOnMouseUp;
+    property DragMode: TDragMode read FDragMode write FDragMode;
+    property OnDragDrop: TDragDropEvent read FOnDragDrop write FOnDragDrop;
+    property OnDragOver: TDragOverEvent read FOnDragOver write FOnDragOver;
+  end;
+
+  TFormClass = class of TForm;
+
+  TApplication = class(TComponent)
+  private
+    function GetExeName: string;
+  public
+    Title: string;
+    MainForm: TForm;
+    procedure Initialize;
+    procedure CreateForm(InstanceClass: TComponentClass; var Reference);
+    procedure Run;
+    procedure Terminate;
+    procedure ProcessMessages;
+    procedure Minimize;
+    function MessageBox(Text, Caption: PChar; Flags: Integer): Integer;
+    property ExeName: string read GetExeName;
   end;
 
   TMouse = class
@@ -309,96 +1178,10 @@ type
     CursorPos: TPoint;
   end;
 
-  TStringGrid = class(TControl)
-  private
-    function GetCell(ACol, ARow: Integer): string;
-    procedure SetCell(ACol, ARow: Integer; const Value: string);
+  TScreen = class(TComponent)
   public
-    ColCount, RowCount, FixedCols, FixedRows: Integer;
-    property Cells[ACol, ARow: Integer]: string read GetCell write SetCell;
-  end;
-
-  TOpenDialog = class(TComponent)
-  public
-    FileName, Filter, DefaultExt, InitialDir, Title: string;
-    FilterIndex: Integer;
-    Options: TOpenOptions;
-    function Execute: Boolean;
-  end;
-  TSaveDialog = class(TOpenDialog);
-
-  TFontDialog = class(TComponent)
-  public
-    Font: TFont;
-    function Execute: Boolean;
-  end;
-
-  TColorDialog = class(TComponent)
-  public
-    Color: TColor;
-    function Execute: Boolean;
-  end;
-
-  TMediaPlayer = class(TControl)
-  public
-    FileName: string;
-    Position, Length, TrackLength: Integer;
-    TimeFormat: TTimeFormat;
-    VisibleButtons: TButtonSet;
-    Display: TControl;
-    DisplayRect: TRect;
-    DeviceID: Integer;
-    Mode: TMPModes;
-    AutoOpen: Boolean;
-    procedure Open;
-    procedure Play;
-    procedure Pause;
-    procedure Stop;
-    procedure Close;
-    procedure Rewind;
-  end;
-
-  TAnimate = class(TControl)
-  public
-    Active: Boolean;
-    FileName: string;
-    CommonAVI: Integer;
-  end;
-
-  TDateTimePicker = class(TControl)
-  public
-    Date, Time, DateTime: TDateTime;
-  end;
-
-  TForm = class(TControl)
-  public
-    Canvas: TCanvas;
-    { The controls a routine outside the form class reaches as Form1.Memo1. }
-    Memo1: TMemo;
-    Label1: TLabel;
-    Edit1, Edit2: TEdit;
-    ListBox1: TListBox;
-    PaintBox1: TPaintBox;
-    constructor Create(AOwner: TComponent); override;
-  public
-    BorderStyle: TBorderStyle;
-    FormStyle: TFormStyle;
-    Position: TPosition;
-    WindowState: TWindowState;
-    ModalResult: TModalResult;
-    KeyPreview: Boolean;
-    AlphaBlend: Boolean;
-    AlphaBlendValue: Byte;
-    procedure Close;
-    function ShowModal: Integer;
-  end;
-
-  TApplication = class
-  public
-    Title: string;
-    procedure Terminate;
-    procedure ProcessMessages;
-    function MessageBox(Text, Caption: PChar; Flags: Integer): Integer;
+    Width, Height: Integer;
+    Cursor: TCursor;
   end;
 
 const
@@ -414,149 +1197,68 @@ const
   VK_SPACE = $20; VK_F1 = $70;
   SND_ASYNC = 1; SND_FILENAME = $20000; SND_ALIAS = $10000; SND_SYNC = 0; SND_LOOP = 8;
   MB_OK = 0; MB_YESNO = 4; MB_ICONQUESTION = $20; IDYES = 6;
-  aviCopyFile = 1; aviFindFile = 2; aviRecycleFile = 3;
+  crDefault = 0; crHandPoint = -21; crHourGlass = -11; crCross = -3;
 
 var
   Application: TApplication;
-  { The controls of the course's forms, by the names the pages give them. }
-  Form1, Form2, Form3, Self: TForm;
-  Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10: TLabel;
-  Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10: TEdit;
-  Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23,
-  Edit24: TEdit;
-  TntLabel1: TLabel;
-  TntButton1: TButton;
-  TntEdit1, TntEdit2, TntEdit3, TntEdit4, TntEdit5, TntEdit6, TntEdit7, TntEdit8, TntEdit9, TntEdit10,
-  TntEdit11, TntEdit12, TntEdit13, TntEdit14, TntEdit15, TntEdit16, TntEdit17, TntEdit18, TntEdit19,
-  TntEdit20, TntEdit21, TntEdit22, TntEdit23, TntEdit24: TEdit;
-  ListBox4, ListBox5, ListBox6, ListBox7, ListBox8: TListBox;
-  mnuNew, mnuOpen, mnuSave, mnuSaveAs, mnuExit, mnuWrap, mnuBold, mnuItalic, mnuFont, mnuColor,
-  mnuAbout: TMenuItem;
-  ToolButton1, ToolButton2, ToolButton3, ToolButton4: TToolButton;
-  PopupMenu1: TPopupMenu;
   Mouse: TMouse;
-  StringGrid1: TStringGrid;
-  AlphaBlend, KeyPreview: Boolean;
-  AlphaBlendValue: Byte;
-  ModalResult: TModalResult;
-  Memo1, Memo2: TMemo;
-  RichEdit1: TRichEdit;
-  Button1, Button2, Button3, Button4, Button5, Button6: TButton;
-  BitBtn1, BitBtn2: TBitBtn;
-  SpeedButton1, SpeedButton2, SpeedButton3: TSpeedButton;
-  CheckBox1, CheckBox2, CheckBox3: TCheckBox;
-  RadioButton1, RadioButton2, RadioButton3: TRadioButton;
-  RadioGroup1: TRadioGroup;
-  ListBox1, ListBox2, ListBox3: TListBox;
-  ComboBox1, ComboBox2: TComboBox;
-  CheckListBox1: TCheckListBox;
-  Image1, Image2: TImage;
-  PaintBox1: TPaintBox;
-  Shape1, Shape2: TShape;
-  Timer1, Timer2, Timer3, Timer4: TTimer;
-  Panel1: TPanel;
-  ScrollBar1: TScrollBar;
-  TrackBar1: TTrackBar;
-  ProgressBar1: TProgressBar;
-  StatusBar1: TStatusBar;
-  OpenDialog1: TOpenDialog;
-  SaveDialog1: TSaveDialog;
-  FontDialog1: TFontDialog;
-  ColorDialog1: TColorDialog;
-  MediaPlayer1: TMediaPlayer;
-  Animate1: TAnimate;
-  DateTimePicker1: TDateTimePicker;
-  { What a form's own methods reach without a prefix. }
-  Canvas: TCanvas;
-  Caption: string;
-  Color: TColor;
-  Width, Height, ClientWidth, ClientHeight, Left, Top: Integer;
-  Font: TFont;
-
-procedure ShowMessage(const Text: string);
-function MessageDlg(const Text: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Integer): Integer;
-function InputBox(const ACaption, APrompt, ADefault: string): string;
-function RGB(R, G, B: Byte): TColor;
-procedure Close;
-procedure Beep;
-function PlaySound(Sound: PChar; Module: Cardinal; Flags: Cardinal): Boolean;
-procedure Randomize;
-
-{ Topics 1.2–1.5, the teacher's solutions: the names their forms give
-  controls, and the form's own properties a handler sets without a prefix. }
-var
-  edtName, edtClass: TEdit;
-  lblResult: TLabel;
-  chkUpper: TCheckBox;
-  WindowState: TWindowState;
-  FormStyle: TFormStyle;
-{ End of topics 1.2–1.5. }
-{ Topics 1.6–1.9, the teacher's solutions: the extra controls they name and the
-  menu routine they call. }
-var
-  Button7, Button8: TButton;
-  Shape3: TShape;
-  mnuWhite, mnuYellow, mnuBlue, mnuAdd, mnuSub, mnuMul, mnuDiv, mnuCut, mnuCopy: TMenuItem;
-
-function StripHotkey(const Text: string): string;
-{ End of topics 1.6–1.9. }
-{ Topics 1.10–1.12: files and dialogs, painting on a canvas, multimedia. }
-type
-  TMPNotifyValues = (nvSuccessful, nvSuperseded, nvAborted, nvFailure);
-  TOpenPictureDialog = class(TOpenDialog);
-
-  TOpenDialogFiles = class helper for TOpenDialog
-  private
-    function GetFiles: TStrings;
-  public
-    { The names chosen with ofAllowMultiSelect; one list serves every dialog. }
-    property Files: TStrings read GetFiles;
-  end;
-
-  TMediaPlayerNotify = class helper for TMediaPlayer
-  private
-    function GetNotify: Boolean;
-    procedure SetNotify(Value: Boolean);
-    function GetNotifyValue: TMPNotifyValues;
-    procedure SetNotifyValue(Value: TMPNotifyValues);
-  public
-    property Notify: Boolean read GetNotify write SetNotify;
-    { Writable here, so that a run can say how the last command ended. }
-    property NotifyValue: TMPNotifyValues read GetNotifyValue write SetNotifyValue;
-  end;
-
-  TApplicationExeName = class helper for TApplication
-  private
-    function GetExeName: string;
-  public
-    property ExeName: string read GetExeName;
-  end;
-
-const
-  aviNone = 0; aviCopyFiles = 4;
-
-var
+  Screen: TScreen;
   { What the dialogs' Execute answers: False is the user's Cancel. }
   DialogsAccept: Boolean;
   { The last sound PlaySound was given. }
   LastSound: string;
   { When assigned, every drawing call on a canvas adds a line: the call, and the pen's and brush's colours. }
   CanvasLog: TStrings;
-  OpenPictureDialog1: TOpenPictureDialog;
+  { When set, a form's Close prints "Close", so that a run shows where a form closed itself. }
+  TraceClose: Boolean;
 
+procedure ShowMessage(const Text: string);
+function MessageDlg(const Text: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Integer): Integer;
+function InputBox(const ACaption, APrompt, ADefault: string): string;
+function InputQuery(const ACaption, APrompt: string; var Value: string): Boolean;
+function RGB(R, G, B: Byte): TColor;
+function ColorToRGB(Color: TColor): Integer;
+procedure Beep;
+function PlaySound(Sound: PChar; Module: Cardinal; Flags: Cardinal): Boolean;
+procedure Randomize;
+function StripHotkey(const Text: string): string;
+function ShortCut(Key: Word; Shift: TShiftState): TShortCut;
+
+{ Creates a control of a form as the form file would: owned by the form, on it. }
+function PlaceControl(Form: TForm; ControlClass: TComponentClass): TComponent;
 { The colour as its constant's name (clRed) or, for any other, as $BBGGRR. }
 function ColorName(Color: TColor): string;
 procedure TraceCanvas(Canvas: TCanvas; const Call: string; const Numbers: array of Integer; const Tools: string);
 procedure TraceText(Canvas: TCanvas; X, Y: Integer; const Text: string);
 procedure TracePixel(X, Y: Integer; Color: TColor);
-{ End of topics 1.10–1.12. }
 
 implementation
 
-procedure TFont.Assign(Source: TFont);
+procedure TFont.Assign(Source: TPersistent);
 begin
-  Name := Source.Name; Size := Source.Size; Height := Source.Height;
-  Color := Source.Color; Style := Source.Style;
+  if Source is TFont then
+  begin
+    Name := TFont(Source).Name; Size := TFont(Source).Size; Height := TFont(Source).Height;
+    Color := TFont(Source).Color; Style := TFont(Source).Style;
+  end
+  else if Source is TTextAttributes then
+  begin
+    Name := TTextAttributes(Source).Name; Size := TTextAttributes(Source).Size;
+    Color := TTextAttributes(Source).Color; Style := TTextAttributes(Source).Style;
+  end
+  else
+    inherited Assign(Source);
+end;
+
+procedure TTextAttributes.Assign(Source: TPersistent);
+begin
+  if Source is TFont then
+  begin
+    Name := TFont(Source).Name; Size := TFont(Source).Size; Height := TFont(Source).Height;
+    Color := TFont(Source).Color; Style := TFont(Source).Style;
+  end
+  else
+    inherited Assign(Source);
 end;
 
 constructor TCanvas.Create;
@@ -565,31 +1267,227 @@ begin
   Pen.Width := 1; Brush.Color := clWhite;
 end;
 
+function TCanvas.GetPixel(X, Y: Integer): TColor; begin Result := 0; end;
+procedure TCanvas.SetPixel(X, Y: Integer; Value: TColor); begin TracePixel(X, Y, Value); end;
+procedure TCanvas.MoveTo(X, Y: Integer); begin TraceCanvas(Self, 'MoveTo', [X, Y], ''); PenPos := Point(X, Y); end;
+procedure TCanvas.LineTo(X, Y: Integer); begin TraceCanvas(Self, 'LineTo', [X, Y], 'p'); PenPos := Point(X, Y); end;
+procedure TCanvas.Rectangle(X1, Y1, X2, Y2: Integer); begin TraceCanvas(Self, 'Rectangle', [X1, Y1, X2, Y2], 'pb'); end;
+procedure TCanvas.Rectangle(const R: TRect); begin Rectangle(R.Left, R.Top, R.Right, R.Bottom); end;
+procedure TCanvas.RoundRect(X1, Y1, X2, Y2, X3, Y3: Integer); begin end;
+procedure TCanvas.Ellipse(X1, Y1, X2, Y2: Integer); begin TraceCanvas(Self, 'Ellipse', [X1, Y1, X2, Y2], 'pb'); end;
+procedure TCanvas.Ellipse(const R: TRect); begin Ellipse(R.Left, R.Top, R.Right, R.Bottom); end;
+procedure TCanvas.Arc(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer); begin end;
+procedure TCanvas.Pie(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer); begin end;
+procedure TCanvas.Chord(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer); begin end;
+procedure TCanvas.Polygon(const Points: array of TPoint); begin end;
+procedure TCanvas.Polyline(const Points: array of TPoint); begin end;
+procedure TCanvas.FillRect(const R: TRect); begin TraceCanvas(Self, 'FillRect', [R.Left, R.Top, R.Right, R.Bottom], 'b'); end;
+procedure TCanvas.FrameRect(const R: TRect); begin end;
+procedure TCanvas.FloodFill(X, Y: Integer; Color: TColor; FillStyle: Integer); begin end;
+procedure TCanvas.TextOut(X, Y: Integer; const Text: string); begin TraceText(Self, X, Y, Text); end;
+procedure TCanvas.TextRect(const R: TRect; X, Y: Integer; const Text: string); begin TraceText(Self, X, Y, Text); end;
+function TCanvas.TextWidth(const Text: string): Integer; begin Result := Length(Text) * 8; end;
+function TCanvas.TextHeight(const Text: string): Integer; begin Result := 16; end;
+procedure TCanvas.Draw(X, Y: Integer; Graphic: TPersistent); begin end;
+procedure TCanvas.StretchDraw(const R: TRect; Graphic: TPersistent); begin end;
+
+constructor TBitmap.Create; begin Canvas := TCanvas.Create; end;
+procedure TBitmap.LoadFromFile(const FileName: string); begin end;
+procedure TBitmap.SaveToFile(const FileName: string); begin end;
+constructor TPicture.Create; begin Bitmap := TBitmap.Create; end;
+procedure TPicture.LoadFromFile(const FileName: string); begin end;
+procedure TPicture.SaveToFile(const FileName: string); begin end;
+
 constructor TControl.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
-  Font := TFont.Create;
+  FFont := TFont.Create;
   Visible := True; Enabled := True;
 end;
 
 destructor TControl.Destroy;
 begin
-  Font.Free;
+  FFont.Free;
   inherited Destroy;
 end;
 
-constructor TMemo.Create(AOwner: TComponent);
+procedure TControl.SetParent(Value: TWinControl);
+begin
+  if FParent <> nil then
+    FParent.FControls.Remove(Self);
+  FParent := Value;
+  if FParent <> nil then
+    FParent.FControls.Add(Self);
+end;
+
+function TControl.GetClientRect: TRect; begin Result := Rect(0, 0, ClientWidth, ClientHeight); end;
+function TControl.GetBoundsRect: TRect; begin Result := Rect(Left, Top, Left + Width, Top + Height); end;
+procedure TControl.Show; begin Visible := True; end;
+procedure TControl.Hide; begin Visible := False; end;
+procedure TControl.Repaint; begin end;
+procedure TControl.Invalidate; begin end;
+procedure TControl.Refresh; begin end;
+procedure TControl.Update; begin end;
+
+procedure TControl.SetBounds(ALeft, ATop, AWidth, AHeight: Integer);
+begin
+  Left := ALeft; Top := ATop; Width := AWidth; Height := AHeight;
+end;
+
+procedure TControl.BringToFront; begin end;
+procedure TControl.SendToBack; begin end;
+procedure TControl.BeginDrag(Immediate: Boolean); begin end;
+procedure TControl.EndDrag(Drop: Boolean); begin end;
+function TControl.Dragging: Boolean; begin Result := False; end;
+function TControl.ClientToScreen(const Point: TPoint): TPoint; begin Result := Point; end;
+function TControl.ScreenToClient(const Point: TPoint): TPoint; begin Result := Point; end;
+
+constructor TWinControl.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FControls := TList.Create;
+end;
+
+destructor TWinControl.Destroy;
+begin
+  FControls.Free;
+  inherited Destroy;
+end;
+
+function TWinControl.GetControl(Index: Integer): TControl; begin Result := TControl(FControls[Index]); end;
+function TWinControl.GetControlCount: Integer; begin Result := FControls.Count; end;
+procedure TWinControl.SetFocus; begin end;
+function TWinControl.Focused: Boolean; begin Result := False; end;
+function TWinControl.CanFocus: Boolean; begin Result := Visible and Enabled; end;
+
+constructor TGraphicControl.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FCanvas := TCanvas.Create;
+end;
+
+constructor TCustomControl.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FCanvas := TCanvas.Create;
+end;
+
+procedure TCustomEdit.Clear; begin FText := ''; end;
+procedure TCustomEdit.SelectAll; begin end;
+procedure TCustomEdit.ClearSelection; begin end;
+procedure TCustomEdit.CutToClipboard; begin end;
+procedure TCustomEdit.CopyToClipboard; begin end;
+procedure TCustomEdit.PasteFromClipboard; begin end;
+procedure TCustomEdit.Undo; begin end;
+function TCustomEdit.CanUndo: Boolean; begin Result := False; end;
+
+constructor TCustomMemo.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
   Lines := TStringList.Create;
 end;
 
-constructor TListBox.Create(AOwner: TComponent);
+destructor TCustomMemo.Destroy;
+begin
+  Lines.Free;
+  inherited Destroy;
+end;
+
+constructor TRichEdit.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  SelAttributes := TTextAttributes.Create; DefAttributes := TTextAttributes.Create;
+  Paragraph := TParaAttributes.Create;
+end;
+
+procedure TButton.Click; begin if Assigned(FOnClick) then FOnClick(Self); end;
+
+constructor TCustomListBox.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
   Items := TStringList.Create;
+  FCanvas := TCanvas.Create;
   ItemIndex := -1;
 end;
+
+destructor TCustomListBox.Destroy;
+begin
+  Items.Free;
+  inherited Destroy;
+end;
+
+function TCustomListBox.GetSelected(Index: Integer): Boolean;
+begin
+  Result := (Index < System.Length(FSelected)) and FSelected[Index];
+end;
+
+procedure TCustomListBox.SetSelected(Index: Integer; Value: Boolean);
+begin
+  if Index >= System.Length(FSelected) then
+    SetLength(FSelected, Index + 1);
+  FSelected[Index] := Value;
+end;
+
+function TCustomListBox.GetCount: Integer; begin Result := Items.Count; end;
+
+function TCustomListBox.GetSelCount: Integer;
+var
+  i: Integer;
+begin
+  Result := 0;
+  for i := 0 to Items.Count - 1 do
+    if Selected[i] then
+      Inc(Result);
+end;
+
+procedure TCustomListBox.Clear; begin Items.Clear; end;
+procedure TCustomListBox.ClearSelection; begin FSelected := nil; end;
+
+procedure TCustomListBox.SelectAll;
+var
+  i: Integer;
+begin
+  for i := 0 to Items.Count - 1 do
+    Selected[i] := True;
+end;
+
+procedure TCustomListBox.DeleteSelected;
+var
+  i: Integer;
+begin
+  for i := Items.Count - 1 downto 0 do
+    if Selected[i] then
+      Items.Delete(i);
+  FSelected := nil;
+end;
+
+function TCustomListBox.ItemAtPos(Pos: TPoint; Existing: Boolean): Integer; begin Result := -1; end;
+function TCheckListBox.GetChecked(Index: Integer): Boolean;
+begin
+  Result := (Index < System.Length(FChecked)) and FChecked[Index];
+end;
+
+procedure TCheckListBox.SetChecked(Index: Integer; Value: Boolean);
+begin
+  if Index >= System.Length(FChecked) then
+    SetLength(FChecked, Index + 1);
+  FChecked[Index] := Value;
+end;
+
+constructor TComboBox.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  Items := TStringList.Create;
+  ItemIndex := -1; DropDownCount := 8;
+end;
+
+destructor TComboBox.Destroy;
+begin
+  Items.Free;
+  inherited Destroy;
+end;
+
+procedure TComboBox.Clear; begin Items.Clear; FText := ''; ItemIndex := -1; end;
 
 constructor TRadioGroup.Create(AOwner: TComponent);
 begin
@@ -598,98 +1496,187 @@ begin
   ItemIndex := -1;
 end;
 
-constructor TGraphicControl.Create(AOwner: TComponent);
+destructor TRadioGroup.Destroy;
+begin
+  Items.Free;
+  inherited Destroy;
+end;
+
+constructor TImage.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
-  Canvas := TCanvas.Create;
+  Picture := TPicture.Create;
 end;
 
-constructor TForm.Create(AOwner: TComponent);
+destructor TImage.Destroy;
+begin
+  Picture.Free;
+  inherited Destroy;
+end;
+
+constructor TShape.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
-  Canvas := TCanvas.Create;
-end;
-function TCanvas.GetPixel(X, Y: Integer): TColor; begin Result := 0; end;
-procedure TCanvas.SetPixel(X, Y: Integer; Value: TColor); begin TracePixel(X, Y, Value); end;
-procedure TCanvas.MoveTo(X, Y: Integer); begin TraceCanvas(Self, 'MoveTo', [X, Y], ''); end;
-procedure TCanvas.LineTo(X, Y: Integer); begin TraceCanvas(Self, 'LineTo', [X, Y], 'p'); end;
-procedure TCanvas.Rectangle(X1, Y1, X2, Y2: Integer); begin TraceCanvas(Self, 'Rectangle', [X1, Y1, X2, Y2], 'pb'); end;
-procedure TCanvas.RoundRect(X1, Y1, X2, Y2, X3, Y3: Integer); begin end;
-procedure TCanvas.Ellipse(X1, Y1, X2, Y2: Integer); begin TraceCanvas(Self, 'Ellipse', [X1, Y1, X2, Y2], 'pb'); end;
-procedure TCanvas.Arc(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer); begin end;
-procedure TCanvas.Pie(X1, Y1, X2, Y2, X3, Y3, X4, Y4: Integer); begin end;
-procedure TCanvas.Polygon(const Points: array of TPoint); begin end;
-procedure TCanvas.Polyline(const Points: array of TPoint); begin end;
-procedure TCanvas.FillRect(const R: TRect); begin TraceCanvas(Self, 'FillRect', [R.Left, R.Top, R.Right, R.Bottom], 'b'); end;
-procedure TCanvas.FloodFill(X, Y: Integer; Color: TColor; FillStyle: Integer); begin end;
-procedure TCanvas.TextOut(X, Y: Integer; const Text: string); begin TraceText(Self, X, Y, Text); end;
-function TCanvas.TextWidth(const Text: string): Integer; begin Result := Length(Text) * 8; end;
-function TCanvas.TextHeight(const Text: string): Integer; begin Result := 16; end;
-procedure TCanvas.Draw(X, Y: Integer; Graphic: TObject); begin end;
-procedure TPicture.LoadFromFile(const FileName: string); begin end;
-procedure TPicture.SaveToFile(const FileName: string); begin end;
-procedure TControl.SetFocus; begin end;
-procedure TControl.Show; begin end;
-procedure TControl.Hide; begin end;
-procedure TControl.Repaint; begin end;
-procedure TControl.Invalidate; begin end;
-procedure TControl.Refresh; begin end;
-procedure TControl.SetBounds(ALeft, ATop, AWidth, AHeight: Integer); begin end;
-procedure TControl.BringToFront; begin end;
-function TControl.Focused: Boolean; begin Result := False; end;
-procedure TEdit.Clear; begin Text := ''; end;
-procedure TEdit.SelectAll; begin end;
-procedure TMemo.CutToClipboard; begin end;
-procedure TMemo.CopyToClipboard; begin end;
-procedure TMemo.PasteFromClipboard; begin end;
-procedure TMemo.Undo; begin end;
-procedure TButton.Click; begin end;
-function TListBox.GetSelected(Index: Integer): Boolean;
-begin
-  Result := (Index < System.Length(FSelected)) and FSelected[Index];
+  Pen := TPen.Create; Brush := TBrush.Create;
+  Brush.Color := clWhite;
 end;
 
-procedure TListBox.SetSelected(Index: Integer; Value: Boolean);
+destructor TShape.Destroy;
 begin
-  if Index >= System.Length(FSelected) then
-    SetLength(FSelected, Index + 1);
-  FSelected[Index] := Value;
+  Pen.Free; Brush.Free;
+  inherited Destroy;
 end;
 
-procedure TListBox.Clear; begin Items.Clear; end;
-function TListBox.Count: Integer; begin Result := Items.Count; end;
-function TCheckListBox.GetChecked(Index: Integer): Boolean; begin Result := False; end;
-procedure TCheckListBox.SetChecked(Index: Integer; Value: Boolean); begin end;
+procedure TSpeedButton.Click; begin if Assigned(FOnClick) then FOnClick(Self); end;
+
+constructor TTimer.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  Interval := 1000;
+end;
+
+procedure TProgressBar.StepIt; begin Position := Position + Step; end;
+procedure TProgressBar.StepBy(Delta: Integer); begin Position := Position + Delta; end;
+
 function TStatusPanels.GetItem(Index: Integer): TStatusPanel;
 begin
   { A status bar has the panels its editor gave it: any index a sample uses. }
-  while System.Length(FItems) <= Index do
+  while Count <= Index do
     Add;
-  Result := FItems[Index];
+  Result := TStatusPanel(inherited Items[Index]);
 end;
 
-function TStatusPanels.Add: TStatusPanel;
+function TStatusPanels.Add: TStatusPanel; begin Result := TStatusPanel(inherited Add); end;
+
+constructor TStatusBar.Create(AOwner: TComponent);
 begin
-  Result := TStatusPanel.Create;
-  SetLength(FItems, System.Length(FItems) + 1);
-  FItems[High(FItems)] := Result;
+  inherited Create(AOwner);
+  Panels := TStatusPanels.Create(TStatusPanel);
+  FCanvas := TCanvas.Create;
 end;
-function TOpenDialog.Execute: Boolean; begin Result := DialogsAccept; end;
-function TFontDialog.Execute: Boolean; begin Result := DialogsAccept; end;
-function TColorDialog.Execute: Boolean; begin Result := DialogsAccept; end;
+
+destructor TStatusBar.Destroy;
+begin
+  Panels.Free;
+  inherited Destroy;
+end;
+
+constructor TMenuItem.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FItems := TList.Create;
+  Enabled := True; Visible := True;
+end;
+
+destructor TMenuItem.Destroy;
+begin
+  FItems.Free;
+  inherited Destroy;
+end;
+
+function TMenuItem.GetItem(Index: Integer): TMenuItem; begin Result := TMenuItem(FItems[Index]); end;
+function TMenuItem.GetCount: Integer; begin Result := FItems.Count; end;
+procedure TMenuItem.Add(Item: TMenuItem); begin FItems.Add(Item); end;
+procedure TMenuItem.Click; begin if Assigned(FOnClick) then FOnClick(Self); end;
+
+constructor TMenu.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  Items := TMenuItem.Create(Self);
+end;
+
+procedure TPopupMenu.Popup(X, Y: Integer); begin end;
+procedure TToolButton.Click; begin if Assigned(FOnClick) then FOnClick(Self); end;
+
+constructor TStringGrid.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  ColCount := 5; RowCount := 5; FixedCols := 1; FixedRows := 1;
+  DefaultColWidth := 64; DefaultRowHeight := 24;
+end;
+
+function TStringGrid.GetCell(ACol, ARow: Integer): string;
+begin
+  if (ACol < System.Length(FCells)) and (ARow < System.Length(FCells[ACol])) then
+    Result := FCells[ACol][ARow]
+  else
+    Result := '';
+end;
+
+procedure TStringGrid.SetCell(ACol, ARow: Integer; const Value: string);
+begin
+  if ACol >= System.Length(FCells) then
+    SetLength(FCells, ACol + 1);
+  if ARow >= System.Length(FCells[ACol]) then
+    SetLength(FCells[ACol], ARow + 1);
+  FCells[ACol][ARow] := Value;
+end;
+
+function TStringGrid.GetColWidth(Index: Integer): Integer; begin Result := DefaultColWidth; end;
+procedure TStringGrid.SetColWidth(Index: Integer; Value: Integer); begin end;
+
+function TCommonDialog.Execute: Boolean; begin Result := DialogsAccept; end;
+
+constructor TOpenDialog.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FFiles := TStringList.Create;
+end;
+
+destructor TOpenDialog.Destroy;
+begin
+  FFiles.Free;
+  inherited Destroy;
+end;
+
+constructor TFontDialog.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  Font := TFont.Create;
+end;
+
+destructor TFontDialog.Destroy;
+begin
+  Font.Free;
+  inherited Destroy;
+end;
+
 procedure TMediaPlayer.Open; begin end;
 procedure TMediaPlayer.Play; begin end;
 procedure TMediaPlayer.Pause; begin end;
+procedure TMediaPlayer.Resume; begin end;
 procedure TMediaPlayer.Stop; begin end;
 procedure TMediaPlayer.Close; begin end;
 procedure TMediaPlayer.Rewind; begin end;
-procedure TForm.Close; begin end;
-procedure TPopupMenu.Popup(X, Y: Integer); begin end;
-function TStringGrid.GetCell(ACol, ARow: Integer): string; begin Result := ''; end;
-procedure TStringGrid.SetCell(ACol, ARow: Integer; const Value: string); begin end;
-function TForm.ShowModal: Integer; begin Result := mrOk; end;
+procedure TMediaPlayer.Next; begin end;
+procedure TMediaPlayer.Previous; begin end;
+procedure TMediaPlayer.Eject; begin end;
+procedure TAnimate.Play(FromFrame, ToFrame: Word; Count: Integer); begin Active := True; end;
+procedure TAnimate.Stop; begin Active := False; end;
+procedure TAnimate.Reset; begin end;
+
+constructor TDateTimePicker.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  DateTime := Now; Date := SysUtils.Date; Time := SysUtils.Time;
+end;
+
+function TCustomForm.ShowModal: Integer; begin Result := mrOk; end;
+procedure TCustomForm.Close; begin if TraceClose then WriteLn('Close'); end;
+procedure TCustomForm.Release; begin end;
+
+function TApplication.GetExeName: string; begin Result := ExpandFileName(ParamStr(0)); end;
+procedure TApplication.Initialize; begin end;
+
+procedure TApplication.CreateForm(InstanceClass: TComponentClass; var Reference);
+begin
+  TComponent(Reference) := InstanceClass.Create(Self);
+end;
+
+procedure TApplication.Run; begin end;
 procedure TApplication.Terminate; begin end;
 procedure TApplication.ProcessMessages; begin end;
+procedure TApplication.Minimize; begin end;
 function TApplication.MessageBox(Text, Caption: PChar; Flags: Integer): Integer; begin Result := IDYES; end;
 
 procedure ShowMessage(const Text: string);
@@ -708,14 +1695,24 @@ begin
   Result := ADefault;
 end;
 
+function InputQuery(const ACaption, APrompt: string; var Value: string): Boolean;
+begin
+  Result := DialogsAccept;
+end;
+
 function RGB(R, G, B: Byte): TColor;
 begin
   Result := R or (G shl 8) or (B shl 16);
 end;
 
-procedure Close; begin end;
+function ColorToRGB(Color: TColor): Integer; begin Result := Color and $FFFFFF; end;
 procedure Beep; begin end;
-function PlaySound(Sound: PChar; Module: Cardinal; Flags: Cardinal): Boolean; begin LastSound := Sound; Result := True; end;
+
+function PlaySound(Sound: PChar; Module: Cardinal; Flags: Cardinal): Boolean;
+begin
+  LastSound := Sound;
+  Result := True;
+end;
 
 procedure Randomize;
 begin
@@ -723,24 +1720,19 @@ begin
   RandSeed := 1;
 end;
 
-{ Topics 1.6–1.9, the teacher's solutions. }
 function StripHotkey(const Text: string): string;
 begin
   Result := StringReplace(Text, '&', '', [rfReplaceAll]);
 end;
-{ End of topics 1.6–1.9. }
-{ Topics 1.10–1.12: files and dialogs, painting on a canvas, multimedia. }
-var
-  DialogFiles: TStrings;
-  PlayerNotify: Boolean;
-  PlayerNotifyValue: TMPNotifyValues;
 
-function TOpenDialogFiles.GetFiles: TStrings; begin Result := DialogFiles; end;
-function TMediaPlayerNotify.GetNotify: Boolean; begin Result := PlayerNotify; end;
-procedure TMediaPlayerNotify.SetNotify(Value: Boolean); begin PlayerNotify := Value; end;
-function TMediaPlayerNotify.GetNotifyValue: TMPNotifyValues; begin Result := PlayerNotifyValue; end;
-procedure TMediaPlayerNotify.SetNotifyValue(Value: TMPNotifyValues); begin PlayerNotifyValue := Value; end;
-function TApplicationExeName.GetExeName: string; begin Result := ExpandFileName(ParamStr(0)); end;
+function ShortCut(Key: Word; Shift: TShiftState): TShortCut; begin Result := Key; end;
+
+function PlaceControl(Form: TForm; ControlClass: TComponentClass): TComponent;
+begin
+  Result := ControlClass.Create(Form);
+  if Result is TControl then
+    TControl(Result).Parent := Form;
+end;
 
 function ColorName(Color: TColor): string;
 const
@@ -795,74 +1787,10 @@ begin
   if CanvasLog <> nil then
     CanvasLog.Add(Format('Pixels[%d, %d] := %s', [X, Y, ColorName(Color)]));
 end;
-{ End of topics 1.10–1.12. }
 
 initialization
-  Application := TApplication.Create;
-  Form1 := TForm.Create(nil); Form2 := TForm.Create(nil); Form3 := TForm.Create(nil); Self := Form1;
-  Label1 := TLabel.Create(nil); Label2 := TLabel.Create(nil); Label3 := TLabel.Create(nil);
-  Label4 := TLabel.Create(nil); Label5 := TLabel.Create(nil); Label6 := TLabel.Create(nil);
-  Label7 := TLabel.Create(nil); Label8 := TLabel.Create(nil); Label9 := TLabel.Create(nil);
-  Label10 := TLabel.Create(nil);
-  Edit1 := TEdit.Create(nil); Edit2 := TEdit.Create(nil); Edit3 := TEdit.Create(nil);
-  Edit4 := TEdit.Create(nil); Edit5 := TEdit.Create(nil); Edit6 := TEdit.Create(nil);
-  Edit7 := TEdit.Create(nil); Edit8 := TEdit.Create(nil); Edit9 := TEdit.Create(nil);
-  Edit10 := TEdit.Create(nil);
-  TntLabel1 := TLabel.Create(nil);
-  Edit11 := TEdit.Create(nil); Edit12 := TEdit.Create(nil); Edit13 := TEdit.Create(nil);
-  Edit14 := TEdit.Create(nil); Edit15 := TEdit.Create(nil); Edit16 := TEdit.Create(nil);
-  Edit17 := TEdit.Create(nil); Edit18 := TEdit.Create(nil); Edit19 := TEdit.Create(nil);
-  Edit20 := TEdit.Create(nil); Edit21 := TEdit.Create(nil); Edit22 := TEdit.Create(nil);
-  Edit23 := TEdit.Create(nil); Edit24 := TEdit.Create(nil);
+  Application := TApplication.Create(nil);
   Mouse := TMouse.Create;
-  RichEdit1 := TRichEdit.Create(nil); RichEdit1.SelAttributes := TFont.Create;
-  RichEdit1.Paragraph := TParaAttributes.Create;
-  Memo1 := TMemo.Create(nil); Memo2 := TMemo.Create(nil);
-  Button1 := TButton.Create(nil); Button2 := TButton.Create(nil); Button3 := TButton.Create(nil);
-  Button4 := TButton.Create(nil); Button5 := TButton.Create(nil); Button6 := TButton.Create(nil);
-  BitBtn1 := TBitBtn.Create(nil); BitBtn2 := TBitBtn.Create(nil);
-  SpeedButton1 := TSpeedButton.Create(nil); SpeedButton2 := TSpeedButton.Create(nil);
-  SpeedButton3 := TSpeedButton.Create(nil);
-  CheckBox1 := TCheckBox.Create(nil); CheckBox2 := TCheckBox.Create(nil); CheckBox3 := TCheckBox.Create(nil);
-  RadioButton1 := TRadioButton.Create(nil); RadioButton2 := TRadioButton.Create(nil);
-  RadioButton3 := TRadioButton.Create(nil); RadioGroup1 := TRadioGroup.Create(nil);
-  ListBox1 := TListBox.Create(nil); ListBox2 := TListBox.Create(nil); ListBox3 := TListBox.Create(nil);
-  ComboBox1 := TComboBox.Create(nil); ComboBox2 := TComboBox.Create(nil);
-  CheckListBox1 := TCheckListBox.Create(nil);
-  Image1 := TImage.Create(nil); Image2 := TImage.Create(nil); PaintBox1 := TPaintBox.Create(nil);
-  Shape1 := TShape.Create(nil); Shape2 := TShape.Create(nil);
-  Timer1 := TTimer.Create(nil); Timer2 := TTimer.Create(nil); Timer3 := TTimer.Create(nil);
-  Timer4 := TTimer.Create(nil);
-  Panel1 := TPanel.Create(nil); ScrollBar1 := TScrollBar.Create(nil); TrackBar1 := TTrackBar.Create(nil);
-  ProgressBar1 := TProgressBar.Create(nil); StatusBar1 := TStatusBar.Create(nil);
-  OpenDialog1 := TOpenDialog.Create(nil); SaveDialog1 := TSaveDialog.Create(nil);
-  FontDialog1 := TFontDialog.Create(nil); ColorDialog1 := TColorDialog.Create(nil);
-  MediaPlayer1 := TMediaPlayer.Create(nil); Animate1 := TAnimate.Create(nil);
-  DateTimePicker1 := TDateTimePicker.Create(nil);
-  Canvas := Form1.Canvas;
-  Form1.Memo1 := Memo1; Form1.Label1 := Label1; Form1.Edit1 := Edit1; Form1.Edit2 := Edit2;
-  Form1.ListBox1 := ListBox1; Form1.PaintBox1 := PaintBox1;
-  Font := TFont.Create;
-  { Topics 1.2–1.5. }
-  edtName := TEdit.Create(nil); edtClass := TEdit.Create(nil); lblResult := TLabel.Create(nil);
-  chkUpper := TCheckBox.Create(nil);
-  { End of topics 1.2–1.5. }
-  { Topics 1.6–1.9: their controls, shapes that can be painted, a status bar with panels. }
-  Button7 := TButton.Create(nil); Button8 := TButton.Create(nil); Shape3 := TShape.Create(nil);
-  Shape1.Brush := TBrush.Create; Shape2.Brush := TBrush.Create; Shape3.Brush := TBrush.Create;
-  mnuWhite := TMenuItem.Create(nil); mnuYellow := TMenuItem.Create(nil); mnuBlue := TMenuItem.Create(nil);
-  mnuAdd := TMenuItem.Create(nil); mnuSub := TMenuItem.Create(nil); mnuMul := TMenuItem.Create(nil);
-  mnuDiv := TMenuItem.Create(nil); mnuCut := TMenuItem.Create(nil); mnuCopy := TMenuItem.Create(nil);
-  StatusBar1.Panels := TStatusPanels.Create;
-  ListBox4 := TListBox.Create(nil); ListBox5 := TListBox.Create(nil); ListBox6 := TListBox.Create(nil);
-  ListBox7 := TListBox.Create(nil); ListBox8 := TListBox.Create(nil);
-  ToolButton1 := TToolButton.Create(nil); ToolButton2 := TToolButton.Create(nil);
-  ToolButton3 := TToolButton.Create(nil);
-  { End of topics 1.6–1.9. }
-  { Topics 1.10–1.12. }
-  DialogFiles := TStringList.Create;
-  FontDialog1.Font := TFont.Create;
-  Shape1.Pen := TPen.Create; Shape2.Pen := TPen.Create;
-  OpenPictureDialog1 := TOpenPictureDialog.Create(nil);
-  { End of topics 1.10–1.12. }
+  Screen := TScreen.Create(nil);
+  Screen.Width := 1366; Screen.Height := 768;
 end.
