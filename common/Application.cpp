@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Messages.h"
+#include "Process.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -111,6 +112,7 @@ Application::Application(int &argc, char **argv, Look look, Language language) :
     watchFirstFrame();
     installFontSubstitutes();
     installQtTranslation(language);
+    watchTerminationSignals();
     const QString styleName = look == Look::Classic ? QStringLiteral("Windows") : QStringLiteral("Fusion");
     setStyle(new HintTiming(QStyleFactory::create(styleName)));
 }

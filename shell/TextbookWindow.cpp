@@ -231,6 +231,9 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(1000);
     connect(m_saveTimer, &QTimer::timeout, this, &TextbookWindow::saveReadingPosition);
+    // However the program ends, the last page read (and a scroll still
+    // waiting for its timer) is written down.
+    common::onEnding(this, [this] { saveReadingPosition(); });
     connect(resumeButton, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::returnToLastPage));
     connect(resumeClose, &QToolButton::clicked, this, [this] {
         m_resumeStrip->hide();
@@ -505,8 +508,7 @@ void TextbookWindow::SpeedButton1Click()
 
 void TextbookWindow::Image1Click()
 {
-    // The process ends at once: the last page read is written first.
-    saveReadingPosition();
+    // The process ends at once; the ending task writes the last page read.
     common::endProcessNow();
 }
 

@@ -6,14 +6,23 @@
 #include "common/Application.h"
 #include "common/ClickableLabel.h"
 #include "common/Window.h"
+#include "shell/HtmlView.h"
 #include "shell/StartScreen.h"
+#include "shell/TextbookWindow.h"
 
 #include <QLabel>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QTimer>
 #include <QToolButton>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 using shell::StartScreen;
@@ -21,6 +30,7 @@ using testsupport::control;
 
 namespace {
 const char closeOption[] = "--close-start-screen";
+const char readOption[] = "--read-then-end";
 }
 
 class TestStartScreen : public QObject
@@ -43,6 +53,8 @@ private Q_SLOTS:
     void shape();
     void closingEndsTheProgram_data();
     void closingEndsTheProgram();
+    void lastPageKeptOnEveryWayOut_data();
+    void lastPageKeptOnEveryWayOut();
 
 private:
     StartScreen *screen() { return m_fixture->book->startScreen(); }
@@ -302,6 +314,91 @@ void TestStartScreen::closingEndsTheProgram()
     QCOMPARE(program.exitCode(), 0);
 }
 
+void TestStartScreen::lastPageKeptOnEveryWayOut_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the start screen's close") << "close";
+    QTest::newRow("Жабу on the start screen") << "button";
+    QTest::newRow("the close picture") << "picture";
+    QTest::newRow("SIGTERM (logout, kill)") << "sigterm";
+    QTest::newRow("SIGHUP (the terminal closed)") << "sighup";
+    QTest::newRow("exit() from the window system") << "exit";
+}
+
+void TestStartScreen::lastPageKeptOnEveryWayOut()
+{
+    QFETCH(QString, how);
+    // The student scrolls a page and the program ends less than a second
+    // later, before the scroll's own save: the position is still written.
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(readOption), how});
+    QVERIFY(program.waitForStarted());
+    const bool ended = program.waitForFinished(90000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY(program.readAllStandardOutput().startsWith("scrolled\n"));
+    QVERIFY(ended);
+    QSettings stored(config.filePath(QStringLiteral("Ondaskor/Book.ini")), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("lastPage/topic")).toInt(), 18);
+    QCOMPARE(stored.value(QStringLiteral("lastPage/scrollY")).toInt(), 300);
+}
+
+// The textbook scrolled on topic 2.4's page, then ended the way the argument
+// names, at once.
+static int readThenEndAsChild(int argc, char **argv, const QString &how)
+{
+    shell::prepareProcess();
+    common::Application app(argc, argv, common::Application::Look::Themed);
+    shell::Book book(qEnvironmentVariable("ONDASKOR_TEXTBOOK_DIR"));
+    StartScreen *screen = book.startScreen();
+    screen->show();
+    shell::TextbookWindow *textbook = book.textbookWindow();
+    textbook->show();
+    if (!QTest::qWaitForWindowExposed(textbook))
+        return 3;
+    auto *tree = control<QTreeWidget>(textbook, "TntTreeView1");
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, shell::TextbookWindow::TopicRole).toInt() == 18)
+            tree->setCurrentItem(*it);
+    QWebEngineView *view = control<shell::HtmlView>(textbook, "WebBrowser1")->view();
+    bool loaded = false;
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool ok) {
+        loaded = ok && view->url().path().endsWith(QStringLiteral("content/3/24.htm"));
+    });
+    if (!QTest::qWaitFor([&] { return loaded; }, 30000))
+        return 5;
+    view->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 300)"));
+    if (!QTest::qWaitFor([&] { return view->page()->scrollPosition().y() == 300; }, 30000))
+        return 6;
+    QCoreApplication::processEvents();
+    std::printf("scrolled\n");
+    std::fflush(stdout);
+    QTimer::singleShot(0, screen, [&] {
+        if (how == u"close")
+            screen->close();
+        else if (how == u"button")
+            QTest::mouseClick(control<QWidget>(screen, "TntSpeedButton1"), Qt::LeftButton);
+        else if (how == u"picture")
+            QTest::mouseClick(control<QWidget>(textbook, "Image1"), Qt::LeftButton);
+        else if (how == u"sigterm")
+            ::raise(SIGTERM);
+        else if (how == u"sighup")
+            ::raise(SIGHUP);
+        else
+            std::exit(0);
+    });
+    QTimer::singleShot(30000, &app, [] { std::_Exit(4); });
+    return app.exec();
+}
+
 // The shell as its main() runs it, closed the way the argument names.
 static int closeStartScreenAsChild(int argc, char **argv, const QString &how)
 {
@@ -337,6 +434,8 @@ int main(int argc, char **argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (argc == 3 && std::strcmp(argv[1], closeOption) == 0)
         return closeStartScreenAsChild(argc, argv, QString::fromLatin1(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], readOption) == 0)
+        return readThenEndAsChild(argc, argv, QString::fromLatin1(argv[2]));
     shell::prepareProcess();
     common::Application app(argc, argv, common::Application::Look::Themed);
     TestStartScreen test;
