@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <gumbo.h>
+
 #include <algorithm>
 
 namespace shell::search {
@@ -53,46 +55,131 @@ qsizetype prefixCount(const QStringList &sorted, const QString &prefix)
     return last - first;
 }
 
-// Character references the pages use; anything else stays as written.
-QString decodeReference(QStringView name)
+// Elements that start a line of their own in what a reader sees.
+bool isBlock(GumboTag tag)
 {
-    if (name.startsWith(u'#')) {
-        bool ok = false;
-        const uint code = name.size() > 1 && (name[1] == u'x' || name[1] == u'X')
-                              ? name.mid(2).toUInt(&ok, 16)
-                              : name.mid(1).toUInt(&ok, 10);
-        if (ok && code > 0 && code <= 0x10FFFF)
-            return QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
-        return {};
+    switch (tag) {
+    case GUMBO_TAG_P: case GUMBO_TAG_DIV: case GUMBO_TAG_BR: case GUMBO_TAG_LI: case GUMBO_TAG_UL:
+    case GUMBO_TAG_OL: case GUMBO_TAG_TR: case GUMBO_TAG_TABLE: case GUMBO_TAG_PRE: case GUMBO_TAG_H1:
+    case GUMBO_TAG_H2: case GUMBO_TAG_H3: case GUMBO_TAG_H4: case GUMBO_TAG_H5: case GUMBO_TAG_H6:
+    case GUMBO_TAG_SECTION: case GUMBO_TAG_ARTICLE: case GUMBO_TAG_HEADER: case GUMBO_TAG_FOOTER:
+    case GUMBO_TAG_NAV: case GUMBO_TAG_DT: case GUMBO_TAG_DD: case GUMBO_TAG_DL: case GUMBO_TAG_BLOCKQUOTE:
+    case GUMBO_TAG_FIGURE: case GUMBO_TAG_FIGCAPTION: case GUMBO_TAG_CAPTION: case GUMBO_TAG_ASIDE:
+    case GUMBO_TAG_MAIN: case GUMBO_TAG_DETAILS: case GUMBO_TAG_SUMMARY: case GUMBO_TAG_HR:
+        return true;
+    default:
+        return false;
     }
-    static const QHash<QString, QString> named = {
-        {QStringLiteral("amp"), QStringLiteral("&")},      {QStringLiteral("lt"), QStringLiteral("<")},
-        {QStringLiteral("gt"), QStringLiteral(">")},       {QStringLiteral("quot"), QStringLiteral("\"")},
-        {QStringLiteral("apos"), QStringLiteral("'")},     {QStringLiteral("nbsp"), QStringLiteral(" ")},
-        {QStringLiteral("laquo"), QStringLiteral("«")},    {QStringLiteral("raquo"), QStringLiteral("»")},
-        {QStringLiteral("mdash"), QStringLiteral("—")},    {QStringLiteral("ndash"), QStringLiteral("–")},
-        {QStringLiteral("hellip"), QStringLiteral("…")},   {QStringLiteral("copy"), QStringLiteral("©")},
-        {QStringLiteral("times"), QStringLiteral("×")},    {QStringLiteral("rarr"), QStringLiteral("→")},
-        {QStringLiteral("larr"), QStringLiteral("←")},     {QStringLiteral("le"), QStringLiteral("≤")},
-        {QStringLiteral("ge"), QStringLiteral("≥")},       {QStringLiteral("ne"), QStringLiteral("≠")},
-    };
-    return named.value(name.toString());
 }
 
-bool isBlockTag(QStringView name)
+bool isHeading(GumboTag tag)
 {
-    static const QStringList blocks = {
-        QStringLiteral("p"),       QStringLiteral("div"),     QStringLiteral("br"),      QStringLiteral("li"),
-        QStringLiteral("ul"),      QStringLiteral("ol"),      QStringLiteral("tr"),      QStringLiteral("table"),
-        QStringLiteral("pre"),     QStringLiteral("h1"),      QStringLiteral("h2"),      QStringLiteral("h3"),
-        QStringLiteral("h4"),      QStringLiteral("h5"),      QStringLiteral("h6"),      QStringLiteral("section"),
-        QStringLiteral("article"), QStringLiteral("header"),  QStringLiteral("footer"),  QStringLiteral("nav"),
-        QStringLiteral("dt"),      QStringLiteral("dd"),      QStringLiteral("dl"),      QStringLiteral("blockquote"),
-        QStringLiteral("figure"),  QStringLiteral("figcaption"), QStringLiteral("caption"), QStringLiteral("aside"),
-        QStringLiteral("main"),    QStringLiteral("details"), QStringLiteral("summary"), QStringLiteral("hr"),
-    };
-    return blocks.contains(name);
+    return tag == GUMBO_TAG_H1 || tag == GUMBO_TAG_H2 || tag == GUMBO_TAG_H3 || tag == GUMBO_TAG_H4
+        || tag == GUMBO_TAG_H5 || tag == GUMBO_TAG_H6;
 }
+
+// Walks the tree an HTML5 parser made of the page, the way a browser shows it.
+class TextWalker
+{
+public:
+    PageText page;
+
+    void walk(const GumboNode *node)
+    {
+        switch (node->type) {
+        case GUMBO_NODE_DOCUMENT:
+            walkChildren(&node->v.document.children);
+            return;
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_WHITESPACE:
+        case GUMBO_NODE_CDATA:
+            append(m_inTitle ? m_title : m_text, QString::fromUtf8(node->v.text.text));
+            return;
+        case GUMBO_NODE_ELEMENT:
+            break;
+        default: // comments, templates
+            return;
+        }
+        const GumboTag tag = node->v.element.tag;
+        if (tag == GUMBO_TAG_SCRIPT || tag == GUMBO_TAG_STYLE || tag == GUMBO_TAG_TEMPLATE)
+            return;
+        if (tag == GUMBO_TAG_TITLE) {
+            m_inTitle = true;
+            walkChildren(&node->v.element.children);
+            m_inTitle = false;
+            return;
+        }
+        const bool block = isBlock(tag);
+        const bool heading = isHeading(tag) && !m_inHeading;
+        if (block)
+            breakLine();
+        if (tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH)
+            append(m_text, u" ");
+        if (tag == GUMBO_TAG_PRE)
+            ++m_preDepth;
+        if (heading)
+            m_inHeading = true;
+        walkChildren(&node->v.element.children);
+        if (heading) {
+            m_inHeading = false;
+            const QString text = m_heading.simplified();
+            if (!text.isEmpty())
+                page.headings.append(text);
+            m_heading.clear();
+        }
+        if (tag == GUMBO_TAG_PRE)
+            --m_preDepth;
+        if (block)
+            breakLine();
+    }
+
+    void finish()
+    {
+        breakLine();
+        page.title = m_title.simplified();
+        page.text = m_text.trimmed();
+    }
+
+private:
+    void walkChildren(const GumboVector *children)
+    {
+        for (unsigned i = 0; i < children->length; ++i)
+            walk(static_cast<const GumboNode *>(children->data[i]));
+    }
+
+    void append(QString &target, QStringView piece)
+    {
+        const bool text = &target == &m_text;
+        for (QChar c : piece) {
+            // Code keeps its lines and indentation; elsewhere blanks fold.
+            if (m_preDepth > 0 && text && (c == u'\n' || c == u' ')) {
+                target += c;
+            } else if (c.isSpace()) {
+                if (!target.isEmpty() && !target.back().isSpace())
+                    target += u' ';
+            } else {
+                target += c;
+            }
+            if (m_inHeading && text)
+                m_heading += c.isSpace() ? QChar(u' ') : c;
+        }
+    }
+
+    void breakLine()
+    {
+        while (!m_text.isEmpty() && m_text.back() == u' ')
+            m_text.chop(1);
+        if (!m_text.isEmpty() && m_text.back() != u'\n')
+            m_text += u'\n';
+    }
+
+    QString m_text;
+    QString m_title;
+    QString m_heading;
+    bool m_inTitle = false;
+    bool m_inHeading = false;
+    int m_preDepth = 0;
+};
 
 } // namespace
 
@@ -136,110 +223,13 @@ QStringList queryWords(QStringView query)
 
 PageText pageText(QStringView html)
 {
-    PageText page;
-    QString text;
-    QString heading;
-    QString title;
-    enum class Into { Text, Title } into = Into::Text;
-    bool inHeading = false;
-    int preDepth = 0;
-
-    const auto append = [&](QStringView piece) {
-        QString &target = into == Into::Title ? title : text;
-        for (QChar c : piece) {
-            // Code keeps its lines and indentation; elsewhere blanks fold.
-            if (preDepth > 0 && into == Into::Text && (c == u'\n' || c == u' ')) {
-                target += c;
-            } else if (c.isSpace()) {
-                if (!target.isEmpty() && !target.back().isSpace())
-                    target += u' ';
-            } else {
-                target += c;
-            }
-            if (inHeading && into == Into::Text)
-                heading += c.isSpace() ? QChar(u' ') : c;
-        }
-    };
-    const auto breakLine = [&] {
-        while (!text.isEmpty() && text.back() == u' ')
-            text.chop(1);
-        if (!text.isEmpty() && text.back() != u'\n')
-            text += u'\n';
-    };
-
-    const qsizetype n = html.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = html[i];
-        if (c == u'<') {
-            if (html.mid(i, 4) == u"<!--") {
-                const qsizetype end = html.indexOf(u"-->", i + 4);
-                i = end < 0 ? n : end + 3;
-                continue;
-            }
-            const qsizetype end = html.indexOf(u'>', i + 1);
-            if (end < 0)
-                break;
-            QStringView tag = html.mid(i + 1, end - i - 1);
-            i = end + 1;
-            const bool closing = tag.startsWith(u'/');
-            if (closing)
-                tag = tag.mid(1);
-            qsizetype nameEnd = 0;
-            while (nameEnd < tag.size() && (tag[nameEnd].isLetterOrNumber()))
-                ++nameEnd;
-            const QString name = tag.left(nameEnd).toString().toLower();
-            if (!closing && (name == u"script" || name == u"style")) {
-                const qsizetype close = html.indexOf(QStringLiteral("</") + name, i, Qt::CaseInsensitive);
-                i = close < 0 ? n : close;
-                continue;
-            }
-            if (name == u"title") {
-                into = closing ? Into::Text : Into::Title;
-                continue;
-            }
-            if (name == u"pre")
-                preDepth = std::max(0, preDepth + (closing ? -1 : 1));
-            const bool isHeading = name.size() == 2 && name[0] == u'h' && name[1] >= u'1' && name[1] <= u'6';
-            if (isHeading) {
-                if (closing && inHeading) {
-                    const QString h = heading.simplified();
-                    if (!h.isEmpty())
-                        page.headings.append(h);
-                    heading.clear();
-                }
-                inHeading = !closing;
-            }
-            if (isBlockTag(name))
-                breakLine();
-            else if (name == u"td" || name == u"th")
-                append(u" ");
-            continue;
-        }
-        if (c == u'&') {
-            const qsizetype semi = html.indexOf(u';', i + 1);
-            if (semi > i + 1 && semi - i <= 10) {
-                const QString decoded = decodeReference(html.mid(i + 1, semi - i - 1));
-                if (!decoded.isEmpty()) {
-                    append(decoded);
-                    i = semi + 1;
-                    continue;
-                }
-            }
-        }
-        // A run of plain text at once.
-        qsizetype run = i;
-        while (run < n && html[run] != u'<' && html[run] != u'&')
-            ++run;
-        if (run == i)
-            run = i + 1;
-        append(html.mid(i, run - i));
-        i = run;
-    }
-    breakLine();
-    page.title = title.simplified();
-    page.text = text.trimmed();
-    return page;
+    const QByteArray utf8 = html.toUtf8();
+    GumboOutput *tree = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size()));
+    TextWalker walker;
+    walker.walk(tree->document);
+    gumbo_destroy_output(&kGumboDefaultOptions, tree);
+    walker.finish();
+    return walker.page;
 }
 
 void Index::add(QString path, PageText text)

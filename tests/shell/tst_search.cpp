@@ -24,6 +24,8 @@ private slots:
     void matches_data();
     void matches();
     void pageTextLeavesMarkupOut();
+    void pageTextOfHostileMarkup_data();
+    void pageTextOfHostileMarkup();
     void titleRanksAboveHeadingAboveText();
     void contextMarksTheMatch();
     void buildsFromEveryPageBelowContent();
@@ -110,6 +112,33 @@ void TestSearch::pageTextLeavesMarkupOut()
     QCOMPARE(page.headings, (QStringList{QStringLiteral("Циклдік құрылымдар"), QStringLiteral("Қайталау")}));
     QCOMPARE(page.text, QStringLiteral("Циклдік құрылымдар\nБірінші абзац.\nfor i := 1 to 3 do\n  WriteLn(i);\n"
                                        "Қайталау\nбір\nекі"));
+}
+
+void TestSearch::pageTextOfHostileMarkup_data()
+{
+    // Markup a teacher's page may hold, read as a browser reads it.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("> inside an attribute value") << "<p title=\"a > b\">мәтін</p>" << "мәтін";
+    QTest::newRow("< inside an attribute value") << "<p data-x='<h1>тақырып</h1>'>мәтін</p>" << "мәтін";
+    QTest::newRow("tag in a script string") << "<script>document.write('<p>жоқ</p>')</script><p>бар</p>" << "бар";
+    QTest::newRow("end tag in a style") << "<style>p::after { content: '</style>'; }</style><p>бар</p>" << "'; }\nбар";
+    QTest::newRow("unclosed comment") << "<p>бар</p><!-- жоқ <p>жоқ</p>" << "бар";
+    QTest::newRow("comment with a tag inside") << "<p>бір<!-- <b>жоқ</b> -->екі</p>" << "бірекі";
+    QTest::newRow("reference without semicolon") << "<p>a &amp b &lt c</p>" << "a & b < c";
+    QTest::newRow("numeric reference") << "<p>&#1179;&#x49B;</p>" << "ққ";
+    QTest::newRow("upper-case tags") << "<P>бір</P><DIV>екі</DIV>" << "бір\nекі";
+    QTest::newRow("unclosed tags") << "<ul><li>бір<li>екі</ul><p>үш" << "бір\nекі\nүш";
+    QTest::newRow("lone <") << "<p>a < b and c <d</p>" << "a < b and c";
+    QTest::newRow("bare > and ]]>") << "<p>a > b ]]> c</p>" << "a > b ]]> c";
+    QTest::newRow("template") << "<template><p>жоқ</p></template><p>бар</p>" << "бар";
+}
+
+void TestSearch::pageTextOfHostileMarkup()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    QCOMPARE(pageText(html).text, text);
 }
 
 void TestSearch::titleRanksAboveHeadingAboveText()
