@@ -14,6 +14,7 @@
 #
 # Needs these Debian packages (the script installs nothing and uses no
 # network): lazarus xvfb openbox xdotool x11-utils x11-xserver-utils ffmpeg
+# fonts-dejavu-core
 #
 # Lazarus runs with a configuration folder written here (compiler, Lazarus
 # and Free Pascal source folders, a package manager setting that finds the
@@ -528,7 +529,8 @@ palette_box() {
 
 scene_screen() { scene_rect 0 0 $SCREEN_W $SCREEN_H 0; }
 scene_palette() { scene_rect 0 0 720 360 0; }
-scene_inspector() { scene_rect 0 112 720 360 0; }
+# Low enough that the rows the lesson edits stay clear of the subtitles.
+scene_inspector() { scene_rect 0 180 720 360 0; }
 # The handler's lines sit in the upper half, clear of the subtitles.
 scene_editor() { scene_rect 720 436 560 280 0; }
 
@@ -601,8 +603,10 @@ lesson() {
     pause 0.3
     scene_window "$dialog" 16
     shown dialog
+    mark_in "$dialog" 52 25 100 27 "Application"
     say "Тізімде Application – Delphi-дегідей терезелі қосымша – таңдаулы тұр." dialog
     pause 1
+    settle_cue
     geometry "$dialog"
     mark $((CX + CW - 90)) $((CY + CH - 42)) 88 38 "OK"
     say "Оны өзгертпей, OK батырмасын басамыз." dialog
@@ -611,7 +615,7 @@ lesson() {
     geometry "$dialog"
     click_at $((CX + CW - 45)) $((CY + CH - 24))
     wait_closed "$dialog"
-    gone dialog
+    gone dialog form
     # Nothing to see while the new project's windows open and are placed.
     quiet
     scene_skip
@@ -689,22 +693,28 @@ lesson() {
     say "Бұл сүзгі жолы – Lazarus-тың мүмкіндігі; Delphi 7-де қасиетті тізімнен табамыз." filter
     pause 1
     settle_cue
-    unmark
+    mark_in "$inspector" 4 251 292 24 "Caption"
     say "Caption – батырманың жазуы. Жаңа мәнін жазып, Enter пернесін басамыз." caption-row
     inspector_set 2 "Сәлемдесу"
     pause 1
     settle_cue
+    unmark
     on_label "$designer"
     shown label1-selected
     say "Белгіні шертіп ерекшеледік: енді Label1 қасиеттері көрінеді." label1-selected
     pause 1
+    mark_in "$inspector" 4 226 292 24 "Caption"
     say "Белгінің Caption қасиетіне «Атыңызды жазыңыз:» деген мәтін береміз." label1-selected
     inspector_set 1 "Атыңызды жазыңыз:"
     pause 1
+    settle_cue
+    unmark
     say "Енгізу жолын ерекшелеп, оның Text қасиетін тазалаймыз: жол бос тұрсын." edit1
     on_edit "$designer"
     pause 0.5
     inspector_filter Text
+    pause 0.3
+    mark_in "$inspector" 4 276 292 24 "Text"
     pause 0.5
     inspector_value 3
     press ctrl+a "Ctrl+A"
@@ -712,6 +722,8 @@ lesson() {
     pause 0.8
     press Return "Enter"
     pause 1.5
+    settle_cue
+    unmark
 
     # An event handler.
     say "Оқиғалар. Батырманы ерекшелеп, Object Inspector-дың Events бетін ашамыз." button1 inspector
@@ -775,10 +787,13 @@ lesson() {
     say "«Сәлемдесу» батырмасын басамыз – белгінің жазуы өзгереді." program
     on_button "$program"
     pause 0.5
+    mark_in "$program" 22 16 130 30 "Label1"
     shown greeting
     pause 1
     say "Button1Click өңдеуіші орындалды: белгіде «Сәлем, Айгүл!» жазуы тұр." greeting
     pause 1
+    settle_cue
+    unmark
     say "Басқа атпен де тексереміз." program
     on_edit "$program"
     press ctrl+a "Ctrl+A"
@@ -825,7 +840,7 @@ record_lesson() {
         command -v "$tool" > /dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] ||
-        die "missing ${missing[*]}; install: apt-get install lazarus xvfb openbox xdotool x11-utils x11-xserver-utils ffmpeg"
+        die "missing ${missing[*]}; install: apt-get install lazarus xvfb openbox xdotool x11-utils x11-xserver-utils ffmpeg fonts-dejavu-core"
 
     work="$out/.lesson-work"
     rm -rf "$work"
@@ -876,6 +891,7 @@ record_lesson() {
 cut_lesson() {
     local work=$1 out=$2 size
     [ -s "$work/raw.mkv" ] && [ -s "$work/timeline.tsv" ] || die "'$work' holds no recording"
+    [ -f "$FONT" ] && [ -f "$FONT_BOLD" ] || die "no DejaVu fonts for the marks and the card: apt-get install fonts-dejavu-core"
     # Times of the raw frames (wall-clock seconds): every mark of the timeline is
     # placed on the frame it falls on, so that the frames kept and the subtitle
     # times agree to the frame.
