@@ -9,6 +9,12 @@ cue names Lazarus, the environment the lesson is recorded in; the last cue
 ends between 3 and 5 minutes. The video (content/video/lesson.webm) is at
 most 8 MB, a WebM file (EBML header with doctype "webm") with a VP9 track.
 
+A cue may name what it speaks of after its number, in its identifier
+("12 button1"): the recording script knows when each thing comes on screen
+and goes, and writes it beside the subtitles (content/video/lesson.events,
+lines "seconds<TAB>+name" or "-name"). Such a cue must start when all it names
+is on screen, never before it appears or after it has gone.
+
 Usage: check_subtitles.py [content folder] | --self-test
 Prints "file: rule: what" per fault and exits with 1 when there is any.
 """
@@ -34,9 +40,44 @@ def seconds(hours, minutes, secs, millis):
     return int(hours or 0) * 3600 + int(minutes) * 60 + int(secs) + int(millis) / 1000
 
 
-def check_vtt_text(text):
-    """Returns a list of (rule, message) for the faults of a WebVTT text."""
+def parse_events(text):
+    """(faults, {name: [(seconds, shown), ...]}) from the text of lesson.events."""
+    faults, events = [], {}
+    for number, line in enumerate(text.replace("\r\n", "\n").split("\n"), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        match = re.fullmatch(r"(\d+(?:\.\d+)?)\t([+-])(\S+)", line)
+        if not match:
+            faults.append(("events", f'line {number} is not "seconds<TAB>+name" or "-name": "{line[:40]}"'))
+            continue
+        events.setdefault(match[3], []).append((float(match[1]), match[2] == "+"))
+    return faults, events
+
+
+def check_named(start, names, events, where):
+    """The faults of a cue at start that names names, against the events."""
     faults = []
+    for name in names:
+        changes = sorted(events.get(name, []))
+        if not changes:
+            faults.append(("unknown", f'{where} names "{name}", which the lesson never shows'))
+            continue
+        before = [shown for at, shown in changes if at <= start + 0.0005]
+        if not before:
+            faults.append(("early", f'{where} names "{name}", on screen only from {changes[0][0]:.3f} s'))
+        elif not before[-1]:
+            faults.append(("gone", f'{where} names "{name}", which is no longer on screen'))
+    return faults
+
+
+def check_vtt_text(text, events_text=None):
+    """Returns a list of (rule, message) for the faults of a WebVTT text;
+    events_text is the lesson's timeline of what is on screen (None: none)."""
+    faults = []
+    events = {}
+    if events_text is not None:
+        event_faults, events = parse_events(events_text)
+        faults += event_faults
     text = text.lstrip("\ufeff").replace("\r\n", "\n").replace("\r", "\n")
     blocks = re.split(r"\n{2,}", text.strip("\n"))
     header = blocks[0].split("\n")[0]
@@ -48,8 +89,10 @@ def check_vtt_text(text):
         lines = block.split("\n")
         if lines[0].startswith(("NOTE", "STYLE", "REGION")):
             continue
+        names = []
         if "-->" not in lines[0]:
-            lines = lines[1:]    # the cue's identifier
+            names = [word for word in lines[0].split() if not word.isdigit()]    # the cue's identifier
+            lines = lines[1:]
         if not lines or not TIMING.match(lines[0]):
             faults.append(("timing", f'no valid timing line in the cue "{block[:40]}"'))
             continue
@@ -64,6 +107,10 @@ def check_vtt_text(text):
             faults.append(("text", f"{where} has no text"))
             continue
         cues.append((start, end, cue_text, where))
+        if names and events_text is None:
+            faults.append(("events", f"{where} names {' '.join(names)}, but there is no timeline of events"))
+        elif names:
+            faults += check_named(start, names, events, where)
 
     if not cues:
         return faults + [("cues", "no cues")]
@@ -217,6 +264,32 @@ VTT_CASES = [
 ]
 
 
+# What the lesson shows: a button from 10 s, a dialog from 20 s to 30 s.
+EVENTS = "# seconds, what\n10.000\t+button1\n20.000\t+dialog\n30.000\t-dialog\n"
+
+
+def named(start, names, text="Батырма тұр."):
+    """A cue (with an identifier naming names) between the good first and last cues."""
+    return vtt(GOOD_FIRST, GOOD_LAST).replace(
+        "\n\n2\n", f"\n\n9 {names}\n00:00:{start:06.3f} --> 00:00:{start + 4:06.3f}\n{text}\n\n2\n")
+
+
+EVENT_CASES = [
+    # (what the case shows, subtitles, events (None: no file), the rules that must report it)
+    ("a cue after what it names appears", named(12.0, "button1"), EVENTS, set()),
+    ("a cue on the frame it appears", named(10.0, "button1"), EVENTS, set()),
+    ("a cue 4 s before the button is on the form", named(6.0, "button1"), EVENTS, {"early"}),
+    ("one of two names not yet shown", named(12.0, "button1 dialog"), EVENTS, {"early"}),
+    ("a cue while the dialog is open", named(21.0, "dialog"), EVENTS, set()),
+    ("a cue after the dialog closed", named(31.0, "dialog"), EVENTS, {"gone"}),
+    ("shown again after it went", named(41.0, "dialog"), EVENTS + "40.000\t+dialog\n", set()),
+    ("a name the lesson never shows", named(12.0, "button2"), EVENTS, {"unknown"}),
+    ("names but no timeline", named(12.0, "button1"), None, {"events"}),
+    ("a broken timeline line", named(12.0, "button1"), EVENTS + "12,5 +edit1\n", {"events"}),
+    ("cues that name nothing need no timeline", vtt(GOOD_FIRST, GOOD_LAST), None, set()),
+]
+
+
 def ebml(element_id, payload):
     """One EBML element: id bytes, an 8-byte size, payload."""
     head = element_id.to_bytes((element_id.bit_length() + 7) // 8, "big")
@@ -252,6 +325,11 @@ def self_test():
         if found != expected:
             print(f"self-test: subtitles, {what}: rules {sorted(found)} instead of {sorted(expected)}")
             failures += 1
+    for what, text, events, expected in EVENT_CASES:
+        found = {rule for rule, _ in check_vtt_text(text, events)}
+        if found != expected:
+            print(f"self-test: timeline, {what}: rules {sorted(found)} instead of {sorted(expected)}")
+            failures += 1
     for what, data, size, expected in WEBM_CASES:
         found = {rule for rule, _ in check_webm_bytes(data, size or len(data))}
         if found != expected:
@@ -278,10 +356,15 @@ def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "content")
     subtitles = os.path.join(content, "video", "lesson.kk.vtt")
     video = os.path.join(content, "video", "lesson.webm")
+    timeline = os.path.join(content, "video", "lesson.events")
     problems = 0
     with open(subtitles, encoding="utf-8") as file:
         text = file.read()
-    for rule, message in check_vtt_text(text):
+    events = None
+    if os.path.exists(timeline):
+        with open(timeline, encoding="utf-8") as file:
+            events = file.read()
+    for rule, message in check_vtt_text(text, events):
         print(f"{subtitles}: {rule}: {message}")
         problems += 1
     for rule, message in check_webm(video):
