@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""The student's road by keyboard alone, with a real screen reader listening.
+
+On a display of its own (Xvfb) with a window manager (openbox), the session's
+accessibility bus and Orca writing what it says to a debug log, the textbook
+is started from the build's textbook folder and driven with key presses only:
+the start screen, "Ашу", a topic in the contents, "Практика", "Мысалы" (the
+example program starts and is closed with Alt+F4), then "ТЕСТ" (the quiz
+runner starts). After each key the test waits until Orca has said what a
+student must hear: each control by its Kazakh name and role, each window by
+its title, the quiz's question.
+
+Usage: screen_reader.py BUILD_DIR
+Needs (Debian): xvfb openbox dbus at-spi2-core orca xdotool.
+Exits 0 when Orca said everything in order, 1 otherwise (with what it said).
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
+REQUIRED = ["Xvfb", "openbox", "dbus-run-session", "orca", "xdotool"]
+AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class Orca:
+    """What Orca has said so far, read from its debug log."""
+
+    def __init__(self, log_path):
+        self.log_path = log_path
+        self.heard = []
+        self.consumed = 0
+
+    def _read(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as log:
+                self.heard = [said.strip() for said in SPEECH.findall(log.read())]
+        except FileNotFoundError:
+            self.heard = []
+
+    def expect(self, wanted, timeout=30.0):
+        """Waits until Orca says an utterance that contains every piece of
+        wanted (a string or a tuple), after what was matched before."""
+        pieces = (wanted,) if isinstance(wanted, str) else wanted
+        deadline = time.monotonic() + timeout
+        while True:
+            self._read()
+            for index in range(self.consumed, len(self.heard)):
+                if all(piece in self.heard[index] for piece in pieces):
+                    self.consumed = index + 1
+                    return self.heard[index]
+            if time.monotonic() > deadline:
+                raise AssertionError(
+                    "Orca never said %r; it said, from the last match on:\n  %s"
+                    % (" … ".join(pieces), "\n  ".join(self.heard[self.consumed:]) or "(nothing)"))
+            time.sleep(0.2)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+def road(orca, textbook):
+    # The start screen: its title, then the focused command.
+    orca.expect("Ондаскор", timeout=90)
+    orca.expect("Ашу push button")
+    # Tab goes round the commands by name and role.
+    key("Tab")
+    orca.expect("Жабу push button")
+    key("Tab")
+    orca.expect("Авторы link")
+    key("Tab")
+    orca.expect("Көмек link")
+    key("Tab")
+    orca.expect("Ашу push button")
+    # "Ашу": the textbook window, its title and the contents tree.
+    key("Return")
+    orca.expect("ДАРЫНДЫ БАЛАЛАРҒА АРНАЛҒАН", timeout=60)
+    orca.expect("Мазмұны tree")
+    # A topic: down the tree to 1.1.
+    key("Down")
+    orca.expect("1. Delphi программалау ортасы")
+    key("Down")
+    orca.expect("1.1. Borland Delphi")
+    # Back through the page buttons to "Практика".
+    key("shift+Tab")
+    orca.expect("Тапсырмалар push button")
+    key("shift+Tab")
+    orca.expect("Бақылау push button")
+    key("shift+Tab")
+    orca.expect("Практика push button")
+    key("Return")
+    # "Мысалы" shows after the practice page and comes next.
+    key("Tab")
+    orca.expect("Мысалы push button")
+    key("Return")
+    orca.expect("Кроссворд", timeout=60)
+    # Back to the textbook: the example closed as any window is.
+    key("alt+F4")
+    orca.expect("Мысалы push button", timeout=30)
+    # "ТЕСТ" starts the quiz on the course quiz.
+    for name in ["Практика", "Теория", "Бейне сабақ", "Жабу", "көмек", "Іздеу", "Кітаптан іздеу"]:
+        key("shift+Tab")
+        orca.expect(name)
+    key("shift+Tab")
+    orca.expect("ТЕСТ push button")
+    key("Return")
+    with open(os.path.join(textbook, "content", "test", "test.txt"), encoding="utf-8-sig") as quiz:
+        lines = quiz.read().splitlines()
+    title, first_question = lines[0].strip(), lines[9].strip()
+    orca.expect(title[:30], timeout=60)
+    # The question is read with the answers, not only the answers.
+    orca.expect(first_question[:30], timeout=30)
+
+
+def inner(build_dir, log_path):
+    """Runs inside the session bus: the window manager, the accessibility
+    bus, Orca and the textbook, then the road."""
+    textbook = os.path.join(build_dir, "textbook")
+    started = []
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    environment.pop("QT_QPA_PLATFORM", None)
+    quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+    try:
+        started.append(subprocess.Popen(["openbox"], env=environment, **quiet))
+        if os.path.exists(AT_SPI_LAUNCHER):
+            started.append(subprocess.Popen([AT_SPI_LAUNCHER, "--launch-immediately"], env=environment, **quiet))
+        time.sleep(1)
+        orca_err = open(log_path + ".err", "w")
+        started.append(subprocess.Popen(["orca", "--debug-file=" + log_path], env=environment, stdout=orca_err, stderr=orca_err))
+        orca = Orca(log_path)
+        orca.expect("Screen reader on", timeout=60)
+        started.append(subprocess.Popen(["./Book"], cwd=textbook, env=environment,
+                                        start_new_session=True, **quiet))
+        road(orca, textbook)
+        return 0
+    except AssertionError as error:
+        print(error, file=sys.stderr)
+        return 1
+    finally:
+        for process in reversed(started):
+            try:
+                os.killpg(process.pid, signal.SIGTERM) if process.args == ["./Book"] else process.terminate()
+            except ProcessLookupError:
+                pass
+        for process in started:
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        # The programs the road started (the example, the quiz) end with it.
+        subprocess.run(["pkill", "-f", "-x", os.path.join(textbook, "Test.exe") + ".*"], check=False)
+
+
+def free_display():
+    for number in range(140, 400):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists("/tmp/.X%d-lock" % number):
+            return number
+    raise RuntimeError("no free X display")
+
+
+def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--inner":
+        return inner(sys.argv[2], sys.argv[3])
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    missing = [tool for tool in REQUIRED if not shutil.which(tool)]
+    if missing:
+        print("missing: %s (./dev installs them)" % " ".join(missing), file=sys.stderr)
+        return 1
+    build_dir = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory(prefix="ondaskor-orca-") as home:
+        display = free_display()
+        xvfb = subprocess.Popen(["Xvfb", ":%d" % display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            for _ in range(100):
+                if os.path.exists("/tmp/.X11-unix/X%d" % display):
+                    break
+                time.sleep(0.1)
+            runtime = os.path.join(home, "runtime")
+            os.mkdir(runtime, 0o700)
+            environment = dict(os.environ, DISPLAY=":%d" % display, HOME=home, XDG_RUNTIME_DIR=runtime,
+                               XDG_CONFIG_HOME=os.path.join(home, ".config"))
+            log_path = os.path.join(home, "orca.log")
+            result = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                     "--inner", build_dir, log_path], env=environment, timeout=600)
+            if result.returncode == 0:
+                print("screen reader road passed: Orca said every control, window and question in order")
+            if result.returncode != 0 and os.path.exists(log_path + ".err"):
+                print(open(log_path + ".err").read()[-3000:], file=sys.stderr)
+            return result.returncode
+        finally:
+            xvfb.terminate()
+            xvfb.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
