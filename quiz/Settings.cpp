@@ -43,7 +43,7 @@ Settings readSettings(const QSettings &settings, const QString &resultsFolder)
 
 Settings loadSettings(const QString &resultsFolder)
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ondaskor"),
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ondaskor"),
                              QStringLiteral("Test"));
     return readSettings(settings, resultsFolder);
 }

@@ -72,7 +72,7 @@ Summary summarize(const QString &folder, const Quiz *quiz)
 {
     Summary summary;
     const QByteArray wanted = quiz ? quiz->fileHash() : QByteArray();
-    QDirIterator files(folder, {u'*' + kResultSuffix}, QDir::Files | QDir::Hidden);
+    QDirIterator files(folder, {u'*' + kResultSuffix}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (files.hasNext()) {
         const QString path = files.next();
         const QString name = files.fileName();
