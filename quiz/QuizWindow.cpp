@@ -110,6 +110,7 @@ QuizWindow::QuizWindow(Quiz quiz, RunOptions options, QWidget *parent)
     // the answer's text shows where the keyboard is.
     for (QRadioButton *button : {RadioButton1, RadioButton2, RadioButton3})
         button->installEventFilter(this);
+    m_focusFrame->hide();
 
     // An answer counts as clicked whenever it becomes checked: by the mouse,
     // the keyboard's arrows, or a screen reader's toggle. Unchecking it for

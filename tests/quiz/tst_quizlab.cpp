@@ -393,6 +393,7 @@ void TestQuizLab::keyboardFocusIsVisible()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTRY_VERIFY(frame->geometry().contains(
         QRect(form->findChild<QLabel *>(QStringLiteral("Label3"))->mapTo(form.get(), QPoint(0, 0)), text->size())));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next(form.get()));
     QTRY_VERIFY(!frame->isVisible());
