@@ -332,11 +332,17 @@ void QuizWindow::tick()
 
 void QuizWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses "Дальше" ("Завершить") as Space does on the button, from
-    // the answers too.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button1->isEnabled()) {
-        Button1->click();
-        return;
+    // Enter presses the button that has the focus, as Space does, and
+    // "Дальше" ("Завершить") from anywhere else, the answers too.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_reviewButton->hasFocus()) {
+            m_reviewButton->click();
+            return;
+        }
+        if (Button1->isEnabled()) {
+            Button1->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -18,15 +18,20 @@ namespace quiz {
 namespace {
 constexpr QByteArrayView kFirstLine = "Ondaskor quiz result 1";
 
-// A value stays on its line whatever a student typed into it.
-QByteArray oneLine(const QString &text)
+// A value stays on its line whatever a student typed into it; the reader
+// takes a value the same way, so a result reads back as it was written.
+QString oneLineText(QString line)
 {
-    QString line = text;
     for (QChar &c : line) {
         if (c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029))
             c = u' ';
     }
-    return line.toUtf8();
+    return line;
+}
+
+QByteArray oneLine(const QString &text)
+{
+    return oneLineText(text).toUtf8();
 }
 
 QByteArray timeText(const QDateTime &time)
@@ -118,7 +123,7 @@ ResultRead readResultFile(QByteArrayView bytes)
             return refused(QStringLiteral("строка %1: нет «ключ=значение»").arg(lineNumber));
         const QByteArrayView key = line.first(equals);
         const QByteArrayView value = line.sliced(equals + 1);
-        const QString text = utf8.decode(value);
+        const QString text = oneLineText(utf8.decode(value));
         if (utf8.hasError())
             return refused(QStringLiteral("строка %1: не UTF-8").arg(lineNumber));
         const auto bad = [&] { return refused(QStringLiteral("строка %1: неверное значение").arg(lineNumber)); };
@@ -146,9 +151,11 @@ ResultRead readResultFile(QByteArrayView bytes)
         } else if (key == "computer") {
             attempt.computer = text;
         } else if (key == "started" || key == "finished") {
-            const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
+            QDateTime time = QDateTime::fromString(text, Qt::ISODate);
             if (!time.isValid())
                 return bad();
+            // Whole seconds, as they are written.
+            time = time.addMSecs(-time.time().msec());
             (key == "started" ? attempt.started : attempt.finished) = time;
         } else if (key == "quiz") {
             attempt.quizTitle = text;

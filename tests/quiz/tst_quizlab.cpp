@@ -275,11 +275,12 @@ void TestQuizLab::review()
     if (!reviewOn)
         return;
 
-    // By keyboard: Tab from "Завершить" to "Ответы", Space opens the review.
+    // By keyboard: Tab from "Завершить" to "Ответы", Enter opens the review.
     QCOMPARE(QApplication::focusWidget(), next(form.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), reviewButton);
-    QTest::keyClick(reviewButton, Qt::Key_Space);
+    QTest::keyClick(reviewButton, Qt::Key_Return);
+    QVERIFY(form->isVisible());
     auto *window = form->findChild<quiz::ReviewWindow *>();
     QVERIFY(window);
     QTRY_VERIFY(window->isVisible());
