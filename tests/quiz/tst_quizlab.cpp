@@ -297,8 +297,14 @@ void TestQuizLab::review()
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(2, 2);
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("бес"));
-    QCOMPARE(cell->tableCellInterface()->columnHeaderCells().constFirst()->text(QAccessible::Name),
-             QStringLiteral("Лучший ответ"));
+    // Qt makes the header cells for the caller; handing them to its cache
+    // is the way to delete them.
+    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(headers.size(), 1);
+    const QString header = headers.constFirst()->text(QAccessible::Name);
+    for (QAccessibleInterface *made : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+    QCOMPARE(header, QStringLiteral("Лучший ответ"));
 }
 
 void TestQuizLab::answersAreGroupedUnderTheirQuestion()
