@@ -21,8 +21,8 @@ bool sameAttempt(const quiz::Attempt &a, const quiz::Attempt &b)
             return false;
     }
     return a.name == b.name && a.group == b.group && a.computer == b.computer && a.started == b.started
-        && a.finished == b.finished && a.quizTitle == b.quizTitle && a.quizHash == b.quizHash
-        && a.timedOut == b.timedOut && a.total == b.total && a.maximum == b.maximum && a.grade == b.grade;
+           && a.finished == b.finished && a.quizTitle == b.quizTitle && a.quizHash == b.quizHash
+           && a.timedOut == b.timedOut && a.total == b.total && a.maximum == b.maximum && a.grade == b.grade;
 }
 } // namespace
 

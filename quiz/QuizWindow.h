@@ -29,12 +29,12 @@ class ReviewWindow;
 
 struct RunOptions
 {
-    std::optional<QuizOrder> order;          // none: the file's order
-    std::optional<qint64> timeLimitMs;       // none: no time limit
+    std::optional<QuizOrder> order;    // none: the file's order
+    std::optional<qint64> timeLimitMs; // none: no time limit
     bool review = true;
     QString name;
-    QString group;                           // the student's class
-    std::function<QDateTime()> clock;        // none: the system's clock
+    QString group;                    // the student's class
+    std::function<QDateTime()> clock; // none: the system's clock
 };
 
 class QuizWindow : public QWidget
@@ -100,7 +100,7 @@ private:
     qint64 TotalScore = 0;
     qsizetype QuestionCount = 0;
     // The score of each answer on screen, as its radio button's tag.
-    std::array<qint32, 3> m_tags {};
+    std::array<qint32, 3> m_tags{};
     Question m_shown;
     bool m_finished = false;
     QDateTime m_deadline;

@@ -61,7 +61,7 @@ std::optional<AnswerRecord> answerRecord(QByteArrayView text)
     const auto best = number(parts[3], min32, max32);
     if (!question || !answer || !score || !best)
         return std::nullopt;
-    return AnswerRecord {qsizetype(*question), int(*answer), qint32(*score), qint32(*best)};
+    return AnswerRecord{qsizetype(*question), int(*answer), qint32(*score), qint32(*best)};
 }
 
 ResultRead refused(const QString &problem)
@@ -83,7 +83,7 @@ QByteArray resultFileText(const Attempt &attempt)
     text += QByteArray("ended=") + (attempt.timedOut ? "time" : "answered") + '\n';
     for (const AnswerRecord &answer : attempt.answers) {
         text += "answer=" + QByteArray::number(answer.question) + ' ' + QByteArray::number(answer.answer) + ' '
-              + QByteArray::number(answer.score) + ' ' + QByteArray::number(answer.best) + '\n';
+                + QByteArray::number(answer.score) + ' ' + QByteArray::number(answer.best) + '\n';
     }
     text += "total=" + QByteArray::number(attempt.total) + '\n';
     text += "maximum=" + QByteArray::number(attempt.maximum) + '\n';
@@ -170,7 +170,8 @@ ResultRead readResultFile(QByteArrayView bytes)
                 return bad();
             attempt.timedOut = value == "time";
         } else if (key == "total" || key == "maximum") {
-            const auto read = number(value, std::numeric_limits<qint64>::min() / 2, std::numeric_limits<qint64>::max() / 2);
+            const auto read = number(value, std::numeric_limits<qint64>::min() / 2,
+                                     std::numeric_limits<qint64>::max() / 2);
             if (!read)
                 return bad();
             (key == "total" ? total : maximum) = *read;
@@ -206,7 +207,7 @@ QString uniqueResultName(const Attempt &attempt)
         computer = QStringLiteral("pc");
     const quint64 random = QRandomGenerator::system()->generate64();
     return attempt.finished.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'-' + computer + u'-'
-         + QStringLiteral("%1").arg(random, 16, 16, QChar(u'0')) + kResultSuffix;
+           + QStringLiteral("%1").arg(random, 16, 16, QChar(u'0')) + kResultSuffix;
 }
 
 SaveResult saveResult(const QString &folder, const Attempt &attempt)
@@ -228,7 +229,7 @@ SaveResult saveResult(const QString &folder, const Attempt &attempt)
 QString pendingFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-         + QStringLiteral("/Ondaskor/Test/unsent");
+           + QStringLiteral("/Ondaskor/Test/unsent");
 }
 
 KeepResult keepResult(const Attempt &attempt, const QString &resultsFolder, const QString &pending)
@@ -236,7 +237,7 @@ KeepResult keepResult(const Attempt &attempt, const QString &resultsFolder, cons
     const SaveResult saved = saveResult(resultsFolder, attempt);
     if (!saved.path.isEmpty())
         return {KeepResult::InResults, saved.path, {}};
-    KeepResult kept {KeepResult::Lost, {}, saved.error};
+    KeepResult kept{KeepResult::Lost, {}, saved.error};
     if (!QDir().mkpath(pending))
         return kept;
     const SaveResult waiting = saveResult(pending, attempt);

@@ -61,7 +61,7 @@ QString uniqueResultName(const Attempt &attempt);
 
 struct SaveResult
 {
-    QString path;  // empty: not saved
+    QString path; // empty: not saved
     QString error;
 };
 

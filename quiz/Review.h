@@ -13,8 +13,8 @@ namespace quiz {
 struct ReviewRow
 {
     QString question;
-    QString chosen;   // "нет ответа" when none was chosen
-    QString best;     // the first answer in the file with the best score
+    QString chosen; // "нет ответа" when none was chosen
+    QString best;   // the first answer in the file with the best score
     qint32 score = 0;
 };
 

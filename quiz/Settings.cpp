@@ -26,8 +26,8 @@ Settings readSettings(const QSettings &settings, const QString &resultsFolder)
 {
     Settings result;
     result.resultsFolder = resultsFolder.isEmpty()
-                             ? settings.value(QStringLiteral("Results/Folder")).toString().trimmed()
-                             : resultsFolder;
+                               ? settings.value(QStringLiteral("Results/Folder")).toString().trimmed()
+                               : resultsFolder;
     result.shuffle = toBool(settings.value(QStringLiteral("Quiz/Shuffle"))).value_or(false);
     result.review = toBool(settings.value(QStringLiteral("Quiz/Review"))).value_or(true);
     result.askName = toBool(settings.value(QStringLiteral("Quiz/AskName"))).value_or(!result.resultsFolder.isEmpty());
@@ -50,25 +50,24 @@ Settings loadSettings(const QString &resultsFolder)
 
 QString settingsHelp()
 {
-    return QStringLiteral(
-        "Использование:\n"
-        "  Test.exe [--results ПАПКА] ФАЙЛ_ТЕСТА    пройти тест\n"
-        "  Test.exe --check ФАЙЛ_ТЕСТА...          проверить файлы тестов\n"
-        "  Test.exe --summary ПАПКА [--quiz ФАЙЛ_ТЕСТА] [--csv-separator ,]\n"
-        "                                           сводка результатов (CSV в стандартный вывод,\n"
-        "                                           окно, если программа запущена с рабочего стола)\n"
-        "  Test.exe --help                          эта справка\n"
-        "\n"
-        "Настройки: ~/.config/Ondaskor/Test.conf поверх /etc/xdg/Ondaskor/Test.conf\n"
-        "  [Results]\n"
-        "  Folder=ПАПКА            куда сохранять результаты (по умолчанию не сохраняются;\n"
-        "                          --results ПАПКА важнее)\n"
-        "  [Quiz]\n"
-        "  Shuffle=false           перемешивать вопросы и ответы\n"
-        "  TimeLimitMinutes=       ограничение времени в минутах (по умолчанию нет)\n"
-        "  Review=true             показать ответы ученика после результата\n"
-        "  AskName=                спрашивать фамилию, имя и класс (по умолчанию да,\n"
-        "                          если задана папка результатов)\n");
+    return QStringLiteral("Использование:\n"
+                          "  Test.exe [--results ПАПКА] ФАЙЛ_ТЕСТА    пройти тест\n"
+                          "  Test.exe --check ФАЙЛ_ТЕСТА...          проверить файлы тестов\n"
+                          "  Test.exe --summary ПАПКА [--quiz ФАЙЛ_ТЕСТА] [--csv-separator ,]\n"
+                          "                                           сводка результатов (CSV в стандартный вывод,\n"
+                          "                                           окно, если программа запущена с рабочего стола)\n"
+                          "  Test.exe --help                          эта справка\n"
+                          "\n"
+                          "Настройки: ~/.config/Ondaskor/Test.conf поверх /etc/xdg/Ondaskor/Test.conf\n"
+                          "  [Results]\n"
+                          "  Folder=ПАПКА            куда сохранять результаты (по умолчанию не сохраняются;\n"
+                          "                          --results ПАПКА важнее)\n"
+                          "  [Quiz]\n"
+                          "  Shuffle=false           перемешивать вопросы и ответы\n"
+                          "  TimeLimitMinutes=       ограничение времени в минутах (по умолчанию нет)\n"
+                          "  Review=true             показать ответы ученика после результата\n"
+                          "  AskName=                спрашивать фамилию, имя и класс (по умолчанию да,\n"
+                          "                          если задана папка результатов)\n");
 }
 
 } // namespace quiz

@@ -14,11 +14,11 @@ namespace quiz {
 
 struct Settings
 {
-    QString resultsFolder;                 // empty: results are not kept
-    bool shuffle = false;                  // questions and answers in a new order per attempt
-    std::optional<qint64> timeLimitMs;     // none: no time limit
-    bool review = true;                    // the student's answers shown after the result
-    bool askName = false;                  // name and class asked before the first question
+    QString resultsFolder;             // empty: results are not kept
+    bool shuffle = false;              // questions and answers in a new order per attempt
+    std::optional<qint64> timeLimitMs; // none: no time limit
+    bool review = true;                // the student's answers shown after the result
+    bool askName = false;              // name and class asked before the first question
 };
 
 // Reads the keys from settings, whose fallbacks (the system file behind the

@@ -8,8 +8,7 @@
 namespace quiz {
 
 namespace {
-template<typename Sequence>
-void shuffle(Sequence &items, QRandomGenerator &random)
+template<typename Sequence> void shuffle(Sequence &items, QRandomGenerator &random)
 {
     for (qsizetype i = qsizetype(items.size()) - 1; i > 0; --i)
         std::swap(items[i], items[qsizetype(random.bounded(quint64(i + 1)))]);

@@ -14,8 +14,8 @@ namespace quiz {
 
 struct QuizOrder
 {
-    QList<qsizetype> questions;              // the file's question index at each place
-    QList<std::array<int, 3>> answers;       // per place: the file's answer index at each position
+    QList<qsizetype> questions;        // the file's question index at each place
+    QList<std::array<int, 3>> answers; // per place: the file's answer index at each position
 };
 
 QuizOrder fileOrder(qsizetype questionCount);

@@ -48,8 +48,8 @@ QString percent(int part, int whole)
 
 QStringList attemptHeader()
 {
-    return {QStringLiteral("Фамилия, имя"), QStringLiteral("Класс"),   QStringLiteral("Дата"),
-            QStringLiteral("Тест"),         QStringLiteral("Баллы"),   QStringLiteral("Максимум"),
+    return {QStringLiteral("Фамилия, имя"), QStringLiteral("Класс"), QStringLiteral("Дата"),
+            QStringLiteral("Тест"),         QStringLiteral("Баллы"), QStringLiteral("Максимум"),
             QStringLiteral("Оценка"),       QStringLiteral("Минуты")};
 }
 
@@ -72,7 +72,8 @@ Summary summarize(const QString &folder, const Quiz *quiz)
 {
     Summary summary;
     const QByteArray wanted = quiz ? quiz->fileHash() : QByteArray();
-    QDirIterator files(folder, {u'*' + kResultSuffix}, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QDirIterator files(folder, {u'*' + kResultSuffix},
+                       QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (files.hasNext()) {
         const QString path = files.next();
         const QString name = files.fileName();

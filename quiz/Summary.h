@@ -18,9 +18,9 @@ struct QuestionStats
 {
     QString quizTitle;
     QByteArray quizHash;
-    qsizetype question = 0;  // number in the file
-    QString text;            // known when the quiz file was given
-    std::array<int, 3> chosen {};
+    qsizetype question = 0; // number in the file
+    QString text;           // known when the quiz file was given
+    std::array<int, 3> chosen{};
     int unanswered = 0;
     int gotBest = 0;
     int asked = 0;
@@ -28,9 +28,9 @@ struct QuestionStats
 
 struct Summary
 {
-    QList<Attempt> attempts;     // by class, name, then start
+    QList<Attempt> attempts;        // by class, name, then start
     QList<QuestionStats> questions; // per quiz, by question number
-    QStringList notes;           // one per file skipped
+    QStringList notes;              // one per file skipped
 };
 
 // Reads every "*.result" file of folder. With a quiz, only its attempts (by

@@ -58,14 +58,14 @@ SummaryWindow::SummaryWindow(Summary summary, const QString &folder, QChar separ
 
     QList<QStringList> questions;
     for (const QuestionStats &stats : std::as_const(m_summary.questions)) {
-        questions << QStringList {stats.quizTitle,
-                                  QString::number(stats.question),
-                                  QString::number(stats.chosen[0]),
-                                  QString::number(stats.chosen[1]),
-                                  QString::number(stats.chosen[2]),
-                                  QString::number(stats.unanswered),
-                                  stats.asked ? QString::number((stats.gotBest * 100 + stats.asked / 2) / stats.asked)
-                                              : QString()};
+        questions << QStringList{stats.quizTitle,
+                                 QString::number(stats.question),
+                                 QString::number(stats.chosen[0]),
+                                 QString::number(stats.chosen[1]),
+                                 QString::number(stats.chosen[2]),
+                                 QString::number(stats.unanswered),
+                                 stats.asked ? QString::number((stats.gotBest * 100 + stats.asked / 2) / stats.asked)
+                                             : QString()};
     }
     m_questions = table(this, QStringLiteral("Questions"),
                         {QStringLiteral("Тест"), QStringLiteral("Вопрос"), QStringLiteral("Ответ 1"),
@@ -77,9 +77,8 @@ SummaryWindow::SummaryWindow(Summary summary, const QString &folder, QChar separ
     m_notes->setObjectName(QStringLiteral("Notes"));
     m_notes->setTextFormat(Qt::PlainText);
     m_notes->setWordWrap(true);
-    m_notes->setText(m_summary.notes.isEmpty()
-                         ? QString()
-                         : QStringLiteral("Пропущены файлы:\n") + m_summary.notes.join(u'\n'));
+    m_notes->setText(m_summary.notes.isEmpty() ? QString()
+                                               : QStringLiteral("Пропущены файлы:\n") + m_summary.notes.join(u'\n'));
     m_notes->setVisible(!m_summary.notes.isEmpty());
     m_notes->setAccessibleName(m_notes->text());
 

@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     }
     std::sort(times.begin(), times.end());
     out << "summary of " << files << " result files (" << rows << " attempts): best "
-        << QString::number(times.first(), 'f', 1) << " ms median " << QString::number(times.at(times.size() / 2), 'f', 1)
-        << " ms aim 1000 ms\n";
+        << QString::number(times.first(), 'f', 1) << " ms median "
+        << QString::number(times.at(times.size() / 2), 'f', 1) << " ms aim 1000 ms\n";
     return rows == files ? 0 : 1;
 }
