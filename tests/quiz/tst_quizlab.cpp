@@ -122,6 +122,7 @@ private Q_SLOTS:
     void startUpKeepsTheResult();
     void unreachableFolderKeepsItOnThisComputer();
     void thirtyRunnersAtOnce();
+    void helpListsTheSettings();
 
 private:
     QTemporaryDir m_dir;
@@ -597,6 +598,21 @@ void TestQuizLab::thirtyRunnersAtOnce()
         found.insert(read.attempt->name);
     }
     QCOMPARE(found, students);
+}
+
+void TestQuizLab::helpListsTheSettings()
+{
+    const QString program = QDir(qEnvironmentVariable("ONDASKOR_TEXTBOOK_DIR")).filePath(QStringLiteral("Test.exe"));
+    QVERIFY2(QFile::exists(program), "the runner is built in the textbook folder");
+    QProcess process;
+    process.start(program, {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char *expected : {"/etc/xdg/Ondaskor/Test.conf", "[Results]", "Folder=", "[Quiz]", "Shuffle=",
+                                 "TimeLimitMinutes=", "Review=", "AskName=", "--results", "--summary", "--quiz",
+                                 "--csv-separator", "--check"})
+        QVERIFY2(help.contains(QLatin1StringView(expected)), expected);
 }
 
 QTEST_MAIN(TestQuizLab)

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void oneQuizWithItsTexts();
     void fromTheCommandLine_data();
     void fromTheCommandLine();
+    void startedFromADesktopItShowsAWindow();
     void windowSortsAndSaves();
 
 private:
@@ -197,6 +198,26 @@ void TestSummary::fromTheCommandLine()
     QCOMPARE(process.exitCode(), exitCode);
     QVERIFY2(output.contains(inOutput), qPrintable(output));
     QVERIFY2(errors.contains(inErrors), qPrintable(errors));
+}
+
+void TestSummary::startedFromADesktopItShowsAWindow()
+{
+    // A menu or a file manager gives the program no terminal and no pipe for
+    // its output: the summary then opens in a window and waits for the teacher.
+    const QString program = QDir(qEnvironmentVariable("ONDASKOR_TEXTBOOK_DIR")).filePath(QStringLiteral("Test.exe"));
+    QVERIFY2(QFile::exists(program), "the runner is built in the textbook folder");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, {QStringLiteral("--summary"), m_folder});
+    QVERIFY(process.waitForStarted());
+    // Printing the CSV would have ended it at once.
+    QVERIFY(!process.waitForFinished(3000));
+    process.kill();
+    process.waitForFinished();
 }
 
 void TestSummary::windowSortsAndSaves()
