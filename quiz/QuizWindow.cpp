@@ -286,6 +286,8 @@ void QuizWindow::finish(bool timedOut)
         }
         QuestionCount = m_order.questions.size();
         m_countdown->setText(QStringLiteral("Время вышло"));
+    } else {
+        m_countdown->hide(); // a stopped countdown would only mislead
     }
     Button1->setText(QStringLiteral("Завершить"));
     Button1->setEnabled(true);

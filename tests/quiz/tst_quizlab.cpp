@@ -111,6 +111,7 @@ private Q_SLOTS:
     void shuffledScoresFollowTheirAnswers();
     void theAttemptHandedOn();
     void countdownEndsTheQuiz();
+    void answeredInTimeStopsTheCountdown();
     void review_data();
     void review();
     void answersAreGroupedUnderTheirQuestion();
@@ -248,6 +249,29 @@ void TestQuizLab::countdownEndsTheQuiz()
     clock.now = clock.now.addSecs(60);
     QTest::qWait(400);
     QCOMPARE(finished.size(), 1);
+}
+
+void TestQuizLab::answeredInTimeStopsTheCountdown()
+{
+    TestClock clock;
+    quiz::RunOptions options;
+    options.timeLimitMs = 60'000;
+    options.clock = clock.function();
+    const auto form = shown(options);
+    QVERIFY(form);
+    QSignalSpy finished(form.get(), &quiz::QuizWindow::attemptFinished);
+    for (const char *answer : {"right", "right", "бес"}) {
+        QVERIFY(choose(form.get(), QString::fromUtf8(answer)));
+        QTest::mouseClick(next(form.get()), Qt::LeftButton);
+    }
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!form->attempt().timedOut);
+    QVERIFY(!form->findChild<QLabel *>(QStringLiteral("Countdown"))->isVisible());
+    // The time running out later changes nothing.
+    clock.now = clock.now.addSecs(120);
+    QTest::qWait(400);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(question(form.get()), QStringLiteral("Тестирование завершено.\nПравильных ответов: 7 из 3.\nA"));
 }
 
 void TestQuizLab::review_data()
