@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time,
 # then prints its executions per second, its corpus size and the result.
 #   fuzz/run.sh [seconds]   seconds per target, 60 by default
-# FUZZ_TARGETS (default: "quizfile integer number fixed") picks targets,
+# FUZZ_TARGETS (default: "quizfile resultfile integer number fixed") picks targets,
 # FUZZ_BUILD_DIR (default: build-fuzz) the build folder. Inputs found to be
 # new go to <build folder>/fuzz-corpus/<target>, the seed files in
 # fuzz/corpus/<target> stay untouched; a crashing input is saved in
@@ -12,13 +12,15 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
-read -r -a targets <<< "${FUZZ_TARGETS:-quizfile integer number fixed}"
+read -r -a targets <<< "${FUZZ_TARGETS:-quizfile resultfile integer number fixed}"
 
-# Longest input worth trying: a quiz of a few dozen questions, a numeric
+# Longest input worth trying: a quiz of a few dozen questions, a result of
+# as many, a numeric
 # line, a typed number, a separator choice and one double.
 max_len() {
     case $1 in
     quizfile) echo 8192 ;;
+    resultfile) echo 8192 ;;
     integer) echo 64 ;;
     number) echo 128 ;;
     fixed) echo 16 ;;

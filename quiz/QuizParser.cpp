@@ -5,6 +5,7 @@
 
 #include "quiz/QuizText.h"
 
+#include <QCryptographicHash>
 #include <QUtf8StringView>
 
 #include <utility>
@@ -222,6 +223,11 @@ Question Quiz::question(qsizetype index) const
         answer.score = toInteger(reader.readLine()).value_or(0);
     }
     return question;
+}
+
+QByteArray Quiz::fileHash() const
+{
+    return QCryptographicHash::hash(m_bytes, QCryptographicHash::Sha256).toHex();
 }
 
 QList<Question> Quiz::questions() const

@@ -41,6 +41,8 @@ public:
     qsizetype questionCount() const { return m_blockStarts.size(); }
     Question question(qsizetype index) const;
     QList<Question> questions() const;
+    // SHA-256 of the file's bytes, hexadecimal: which quiz a result is of.
+    QByteArray fileHash() const;
 
 private:
     friend class QuizParser;

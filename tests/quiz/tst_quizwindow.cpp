@@ -485,8 +485,8 @@ void TestQuizWindow::check()
 void TestQuizWindow::checkFromTheCommandLine()
 {
     const QString program = QDir(qEnvironmentVariable("ONDASKOR_TEXTBOOK_DIR")).filePath(QStringLiteral("Test.exe"));
-    if (!QFile::exists(program))
-        QSKIP("the runner is not built in the textbook folder");
+    // A missing runner is a missing build product, never a reason to skip.
+    QVERIFY2(QFile::exists(program), qPrintable(program + QStringLiteral(": the runner is not built")));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString good = dir.filePath(QStringLiteral("жақсы.txt"));

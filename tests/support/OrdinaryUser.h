@@ -23,7 +23,9 @@ inline bool runningAsRoot()
 }
 
 struct ChildRun {
-    bool started = false; // false: setpriv is not there
+    // Always true: a missing setpriv fails the run (passed stays false, the
+    // output says why) instead of letting a caller skip the test.
+    bool started = false;
     bool passed = false;
     QByteArray output;
 };
@@ -60,10 +62,12 @@ inline void startAsOrdinaryUser(QProcess &child, const QString &setpriv, const Q
 inline ChildRun rerunAsOrdinaryUser(const char *testFunction)
 {
     ChildRun run;
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty())
-        return run;
     run.started = true;
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) {
+        run.output = "setpriv (util-linux) is needed to run this as an ordinary user";
+        return run;
+    }
     QTemporaryDir shared;
     const QFileDevice::Permissions reachable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                              | QFileDevice::ReadOther | QFileDevice::ExeOther;
