@@ -19,9 +19,11 @@ import os
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
@@ -62,14 +64,92 @@ class Orca:
             time.sleep(0.2)
 
 
+class SilentSpeechServer:
+    """A Speech Dispatcher that takes every utterance and says nothing.
+
+    Orca hands what it says to Speech Dispatcher (SSIP on a Unix socket) after
+    writing it to its log. The real server gives up without a sound device,
+    and a server that cannot play holds Orca up at its next utterance; this
+    one answers each command at once as the real one does."""
+
+    REPLIES = {
+        "SPEAK": "230 OK RECEIVING DATA",
+        "LIST OUTPUT_MODULES": "250-silent\r\n250 OK MODULE LIST SENT",
+        "LIST SYNTHESIS_VOICES": "249-silent\tkk\tnone\r\n249 OK VOICE LIST SENT",
+        "LIST VOICES": "249-MALE1\r\n249 OK VOICE LIST SENT",
+        "HISTORY GET CLIENT_ID": "245-1\r\n245 OK CLIENT ID SENT",
+        "CHAR": "225-1\r\n225 OK MESSAGE QUEUED",
+        "KEY": "225-1\r\n225 OK MESSAGE QUEUED",
+        "SOUND_ICON": "225-1\r\n225 OK MESSAGE QUEUED",
+        "GET": "251-silent\r\n251 OK GET RETURNED",
+        "QUIT": "231 HAPPY HACKING",
+    }
+
+    def __init__(self, path):
+        self.server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.server.bind(path)
+        self.server.listen(4)
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            try:
+                connection, _ = self.server.accept()
+            except OSError:
+                return
+            threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
+
+    def _reply(self, command):
+        for prefix, reply in self.REPLIES.items():
+            if command.upper().startswith(prefix):
+                return reply
+        return "200 OK"
+
+    def _serve(self, connection):
+        buffer = b""
+        in_data = False
+        with connection:
+            while True:
+                chunk = connection.recv(4096)
+                if not chunk:
+                    return
+                buffer += chunk
+                while b"\r\n" in buffer:
+                    line, buffer = buffer.split(b"\r\n", 1)
+                    text = line.decode("utf-8", errors="replace")
+                    if in_data:
+                        if text == ".":
+                            in_data = False
+                            connection.sendall(b"225-1\r\n225 OK MESSAGE QUEUED\r\n")
+                        continue
+                    reply = self._reply(text)
+                    in_data = reply.startswith("230")
+                    connection.sendall(reply.encode("utf-8") + b"\r\n")
+                    if reply.startswith("231"):
+                        return
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+def wait_active(title_part, timeout=60.0):
+    """Waits until the window manager has given the keyboard to a window
+    whose title holds title_part: keys go where the student's would."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        active = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
+        if active.returncode == 0 and title_part in active.stdout:
+            return
+        time.sleep(0.2)
+    raise AssertionError("no active window titled like %r" % title_part)
 
 
 def road(orca, textbook):
     # The start screen: its title, then the focused command.
     orca.expect("Ондаскор", timeout=90)
     orca.expect("Ашу push button")
+    wait_active("Ондаскор")
     # Tab goes round the commands by name and role.
     key("Tab")
     orca.expect("Жабу push button")
@@ -83,6 +163,7 @@ def road(orca, textbook):
     key("Return")
     orca.expect("ДАРЫНДЫ БАЛАЛАРҒА АРНАЛҒАН", timeout=60)
     orca.expect("Мазмұны tree")
+    wait_active("ДАРЫНДЫ БАЛАЛАРҒА")
     # A topic: down the tree to 1.1.
     key("Down")
     orca.expect("1. Delphi программалау ортасы")
@@ -101,9 +182,11 @@ def road(orca, textbook):
     orca.expect("Мысалы push button")
     key("Return")
     orca.expect("Кроссворд", timeout=60)
+    wait_active("Кроссворд")
     # Back to the textbook: the example closed as any window is.
     key("alt+F4")
     orca.expect("Мысалы push button", timeout=30)
+    wait_active("ДАРЫНДЫ БАЛАЛАРҒА")
     # "ТЕСТ" starts the quiz on the course quiz.
     for name in ["Практика", "Теория", "Бейне сабақ", "Жабу", "көмек", "Іздеу", "Кітаптан іздеу"]:
         key("shift+Tab")
@@ -132,8 +215,10 @@ def inner(build_dir, log_path):
         if os.path.exists(AT_SPI_LAUNCHER):
             started.append(subprocess.Popen([AT_SPI_LAUNCHER, "--launch-immediately"], env=environment, **quiet))
         time.sleep(1)
-        orca_err = open(log_path + ".err", "w")
-        started.append(subprocess.Popen(["orca", "--debug-file=" + log_path], env=environment, stdout=orca_err, stderr=orca_err))
+        speech_socket = os.path.join(os.path.dirname(log_path), "speechd.sock")
+        SilentSpeechServer(speech_socket)
+        environment["SPEECHD_ADDRESS"] = "unix_socket:" + speech_socket
+        started.append(subprocess.Popen(["orca", "--debug-file=" + log_path], env=environment, **quiet))
         orca = Orca(log_path)
         orca.expect("Screen reader on", timeout=60)
         started.append(subprocess.Popen(["./Book"], cwd=textbook, env=environment,
@@ -187,15 +272,16 @@ def main():
                 time.sleep(0.1)
             runtime = os.path.join(home, "runtime")
             os.mkdir(runtime, 0o700)
-            environment = dict(os.environ, DISPLAY=":%d" % display, HOME=home, XDG_RUNTIME_DIR=runtime,
-                               XDG_CONFIG_HOME=os.path.join(home, ".config"))
+            environment = dict(os.environ, DISPLAY=":%d" % display, HOME=home, XDG_RUNTIME_DIR=runtime)
+            for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+                environment.pop(name, None)
             log_path = os.path.join(home, "orca.log")
             result = subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                                      "--inner", build_dir, log_path], env=environment, timeout=600)
             if result.returncode == 0:
                 print("screen reader road passed: Orca said every control, window and question in order")
-            if result.returncode != 0 and os.path.exists(log_path + ".err"):
-                print(open(log_path + ".err").read()[-3000:], file=sys.stderr)
+            if result.returncode != 0 and os.environ.get("ONDASKOR_KEEP_ORCA_LOG"):
+                shutil.copy(log_path, os.environ["ONDASKOR_KEEP_ORCA_LOG"])
             return result.returncode
         finally:
             xvfb.terminate()
