@@ -7,6 +7,7 @@
 #include "TextFiles.h"
 
 #include "common/Label.h"
+#include "common/Memo.h"
 #include "common/Messages.h"
 #include "common/Window.h"
 
@@ -107,7 +108,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(sta
     }
     Panels[0]->setFixedWidth(120);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new common::Memo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Мәтін"));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -8,6 +8,7 @@
 #include "examples/editor/TextFiles.h"
 
 #include "common/Label.h"
+#include "common/Memo.h"
 #include "common/Messages.h"
 #include "common/Window.h"
 
@@ -73,7 +74,7 @@ FileEditorWindow::FileEditorWindow(QWidget *parent) : QMainWindow(parent), m_dia
     SimpleText = common::makeLabel(StatusBar1, QStringLiteral("SimpleText"), QString(), {}, panelLook);
     StatusBar1->addWidget(SimpleText, 1);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new common::Memo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Мәтін"));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
