@@ -3,6 +3,7 @@
 // file required for opening and a question before one is replaced.
 #include "Dialogs.h"
 
+#include "common/FileFolders.h"
 #include "common/Messages.h"
 
 #include <QColorDialog>
@@ -16,9 +17,10 @@ namespace editor {
 namespace {
 const QStringList fileFilter{QStringLiteral("Мәтіндік файлдар (*.txt)"), QStringLiteral("Барлық файлдар (*)")};
 
-QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode)
+QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const common::DialogFolder &folder)
 {
     QFileDialog dialog(parent);
+    dialog.setDirectory(folder.start());
     dialog.setAcceptMode(mode);
     dialog.setNameFilters(fileFilter);
     if (mode == QFileDialog::AcceptOpen) {
@@ -31,15 +33,18 @@ QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    folder.remember(chosen);
+    return chosen;
 }
 } // namespace
 
-Dialogs standardDialogs()
+Dialogs standardDialogs(const QString &program)
 {
     Dialogs dialogs;
-    dialogs.openFileName = [](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptOpen); };
-    dialogs.saveFileName = [](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptSave); };
+    const common::DialogFolder folder(program);
+    dialogs.openFileName = [folder](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptOpen, folder); };
+    dialogs.saveFileName = [folder](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptSave, folder); };
     dialogs.font = [](QWidget *parent, const QFont &current) -> std::optional<QFont> {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, current, parent, QStringLiteral("Қаріп"));

@@ -26,8 +26,10 @@ struct Dialogs {
     std::function<std::optional<QColor>(QWidget *parent, const QColor &current)> colour;
 };
 
-// The real dialogs: Qt's file, font and colour dialogs.
-Dialogs standardDialogs();
+// The real dialogs: Qt's file, font and colour dialogs. The file dialogs
+// start in the student's documents folder or where this program's last one
+// was used (kept under the program's name), never in the textbook folder.
+Dialogs standardDialogs(const QString &program);
 
 // The answer to "Мәтін өзгертілді. Сақталсын ба?".
 enum class SaveAnswer { Save, Discard, Cancel };

@@ -47,7 +47,7 @@ QToolButton *toolButton(QToolBar *bar, const QString &name, const QIcon &icon, c
 }
 } // namespace
 
-EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(standardDialogs())
+EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(standardDialogs(QStringLiteral("editor")))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Мәтін өңдегіш"));

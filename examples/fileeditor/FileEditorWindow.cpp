@@ -44,7 +44,7 @@ bool sameFile(const QString &a, const QString &b)
 }
 } // namespace
 
-FileEditorWindow::FileEditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(editor::standardDialogs())
+FileEditorWindow::FileEditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(editor::standardDialogs(QStringLiteral("fileeditor")))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(captionStart + QStringLiteral("жаңа мәтін"));
