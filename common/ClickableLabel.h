@@ -24,6 +24,9 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Space or Enter follows it once it has the keyboard focus (a caller
+    // that wants it in the Tab order gives it a focus policy).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -17,7 +17,12 @@ QString plainTextOf(const QMimeData *source)
 }
 } // namespace
 
-Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) { }
+Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    // Tab goes on to the next control, as in the course's memos (WantTabs
+    // off); a keyboard user is never caught in the text.
+    setTabChangesFocus(true);
+}
 
 Memo::~Memo() = default;
 

@@ -5,6 +5,7 @@
 // looking whether there is one, and crashes on an empty offer: an X
 // clipboard whose owner has gone away, or one that was never set. Here the
 // offer is read once, as plain text, and an offer with none changes nothing.
+// Tab leaves the memo for the next control, as the course's memos do.
 #pragma once
 
 #include <QPlainTextEdit>

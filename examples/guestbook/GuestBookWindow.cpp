@@ -104,6 +104,9 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
     Shape1->setBrushColour(QColor(255, 0, 0));
     // OnMouseDown: the button going down, not a whole click.
     connect(Shape1, &FigureShape::pressed, this, common::handler(this, &GuestBookWindow::Shape1MouseDown));
+    // Tab follows the layout: the shape stands beside "Қосу".
+    setTabOrder(Button1, Shape1);
+    setTabOrder(Shape1, Button2);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -51,6 +51,11 @@ RunawayWindow::RunawayWindow(QWidget *parent) : QWidget(parent), m_random(QRando
     // the top or the runaway button no longer fit.
     setMinimumSize(Edit1->geometry().right() + 1 + 16, escapeArea().top() + 3 * Button2->height());
 
+    // Tab follows the layout: the field beside the counter's button, then the
+    // button that runs away.
+    setTabOrder(Button1, Edit1);
+    setTabOrder(Edit1, Button2);
+
     connect(Button1, &QPushButton::clicked, this, &RunawayWindow::Button1Click);
     connect(Edit1, &QLineEdit::textChanged, this, &RunawayWindow::Edit1Change);
     // Mouse moves over the button arrive without a pressed mouse button too.

@@ -3,6 +3,7 @@
 // row at the bottom.
 #include "ScoresWindow.h"
 
+#include "common/FocusFrame.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -38,6 +39,8 @@ ScoresWindow::ScoresWindow(QWidget *parent)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(8, 8, 120, 260);
     ListBox1->setAccessibleName(QStringLiteral("Ұпайлар"));
+    // Empty until it is filled: the frame shows where the focus is.
+    common::addFocusFrame(ListBox1);
 
     Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("Толтыру"), {140, 8, 75, 25});
     Button2 = makeButton(this, QStringLiteral("Button2"), QStringLiteral("Талдау"), {224, 8, 75, 25});

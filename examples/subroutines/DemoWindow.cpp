@@ -1,6 +1,7 @@
 #include "examples/subroutines/DemoWindow.h"
 
 #include "common/ClickableLabel.h"
+#include "common/FocusFrame.h"
 #include "common/Process.h"
 #include "common/Window.h"
 
@@ -37,6 +38,9 @@ common::ClickableLabel *DemoWindow::makeNextLabel(QPoint place)
     label->setAccessibleDescription(QStringLiteral("Келесі терезе"));
     label->move(place);
     label->adjustSize();
+    // A link reached with Tab and followed with Space or Enter.
+    label->setFocusPolicy(Qt::TabFocus);
+    common::addFocusFrame(label);
     connect(label, &common::ClickableLabel::clicked, this, &DemoWindow::Label1Click);
     return label;
 }

@@ -6,6 +6,7 @@
 #include "examples/timetable/SubjectList.h"
 #include "examples/timetable/Timetable.h"
 #include "common/Button.h"
+#include "common/FocusFrame.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -133,6 +134,8 @@ TimetableWindow::TimetableWindow(QWidget *parent) : QWidget(parent)
     for (int day = 0; day < DayCount; ++day) {
         m_dayLists[size_t(day)]->setFrameShape(QFrame::NoFrame);
         m_dayLists[size_t(day)]->setAccessibleName(days[day]);
+        // Drawn without a frame: the focus needs one of its own.
+        common::addFocusFrame(m_dayLists[size_t(day)]);
     }
 
     ScrollBar1 = new StepScrollBar(Qt::Horizontal, this);
