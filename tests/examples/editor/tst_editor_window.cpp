@@ -62,7 +62,7 @@ void TestEditorWindow::init()
     m_savePrompts = 0;
     m_saveAnswer.clear();
     m_window = std::make_unique<EditorWindow>();
-    Dialogs dialogs;
+    common::EditorDialogs dialogs;
     dialogs.saveFileName = [this](QWidget *) {
         ++m_savePrompts;
         return m_saveAnswer;

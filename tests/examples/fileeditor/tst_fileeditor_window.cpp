@@ -5,8 +5,9 @@
 #include "ModalCatcher.h"
 #include "OrdinaryUser.h"
 #include "WindowTesting.h"
-#include "examples/editor/TextFiles.h"
 #include "examples/fileeditor/FileEditorWindow.h"
+
+#include "common/TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ void TestFileEditorWindow::init()
     m_openPrompts = m_savePrompts = 0;
 
     m_window = std::make_unique<FileEditorWindow>();
-    editor::Dialogs dialogs;
+    common::EditorDialogs dialogs;
     dialogs.openFileName = [this](QWidget *) {
         ++m_openPrompts;
         return m_openAnswer;
@@ -224,7 +225,7 @@ void TestFileEditorWindow::openRefused()
     } else if (kind == u"large") {
         QFile file(m_openAnswer);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(editor::maxTextFileSize + 1));
+        QVERIFY(file.resize(common::maxTextFileSize + 1));
     }
     ModalCatcher catcher;
     catcher.setAnswer(QMessageBox::No); // do not save "бар.txt"

@@ -3,9 +3,8 @@
 // last used by that program, remembered between runs, but never inside the
 // textbook folder, which an installed textbook cannot write to. The real
 // dialogs are opened and answered as a student answers them.
-#include "examples/editor/Dialogs.h"
-
 #include "common/FileFolders.h"
+#include "common/TextEditor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +40,7 @@ QString answerDialog(const std::function<QString()> &open, const QString &file, 
 }
 } // namespace
 
-class TestEditorDialogs : public QObject
+class TestTextEditor : public QObject
 {
     Q_OBJECT
 
@@ -60,12 +59,12 @@ private:
     QTemporaryDir m_root;
 };
 
-void TestEditorDialogs::initTestCase()
+void TestTextEditor::initTestCase()
 {
     QVERIFY(m_root.isValid());
 }
 
-void TestEditorDialogs::init()
+void TestTextEditor::init()
 {
     // A student of their own for every row: home, documents and settings.
     QDir(path(QStringLiteral("home"))).removeRecursively();
@@ -75,9 +74,9 @@ void TestEditorDialogs::init()
     qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toLocal8Bit());
 }
 
-QString TestEditorDialogs::ask(const QString &program, const QString &use, const QString &file)
+QString TestTextEditor::ask(const QString &program, const QString &use, const QString &file)
 {
-    const editor::Dialogs dialogs = editor::standardDialogs(program);
+    const common::EditorDialogs dialogs = common::standardDialogs(program);
     QWidget parent;
     QString shown;
     const QString chosen = answerDialog(
@@ -87,7 +86,7 @@ QString TestEditorDialogs::ask(const QString &program, const QString &use, const
     return shown;
 }
 
-void TestEditorDialogs::startFolder_data()
+void TestTextEditor::startFolder_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("use");
@@ -97,17 +96,23 @@ void TestEditorDialogs::startFolder_data()
     for (const char *program : {"editor", "fileeditor"}) {
         for (const char *use : {"open", "save"}) {
             const QByteArray row = QByteArray(program) + " " + use + ": ";
-            QTest::newRow(row + "first use: the documents folder, made") << program << use << "" << "documents";
-            QTest::newRow(row + "documents cannot be made: home") << program << use << "blocked" << "home";
-            QTest::newRow(row + "the folder last used") << program << use << "elsewhere" << "elsewhere";
-            QTest::newRow(row + "last used inside the textbook") << program << use << "textbook" << "documents";
-            QTest::newRow(row + "last used, since removed") << program << use << "removed" << "documents";
-            QTest::newRow(row + "another program's folder") << program << use << "other program" << "documents";
+            QTest::newRow(row + "first use: the documents folder, made") << program << use << ""
+                                                                         << "documents";
+            QTest::newRow(row + "documents cannot be made: home") << program << use << "blocked"
+                                                                  << "home";
+            QTest::newRow(row + "the folder last used") << program << use << "elsewhere"
+                                                        << "elsewhere";
+            QTest::newRow(row + "last used inside the textbook") << program << use << "textbook"
+                                                                 << "documents";
+            QTest::newRow(row + "last used, since removed") << program << use << "removed"
+                                                            << "documents";
+            QTest::newRow(row + "another program's folder") << program << use << "other program"
+                                                            << "documents";
         }
     }
 }
 
-void TestEditorDialogs::startFolder()
+void TestTextEditor::startFolder()
 {
     QFETCH(QString, program);
     QFETCH(QString, use);
@@ -138,11 +143,11 @@ void TestEditorDialogs::startFolder()
 
     const QString shown = ask(program, use);
     const QString wanted = expected == u"documents" ? documents
-                         : expected == u"home"      ? path(QStringLiteral("home"))
+                           : expected == u"home"    ? path(QStringLiteral("home"))
                                                     : elsewhere;
     QCOMPARE(QFileInfo(shown).canonicalFilePath(), QFileInfo(wanted).canonicalFilePath());
     QVERIFY(!common::isInside(shown, common::textbookFolder()));
 }
 
-QTEST_MAIN(TestEditorDialogs)
-#include "tst_editor_dialogs.moc"
+QTEST_MAIN(TestTextEditor)
+#include "tst_texteditor.moc"

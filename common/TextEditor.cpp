@@ -1,7 +1,7 @@
 // The standard dialogs set up as the editor pages set them up: the same
 // filter for opening and saving, "txt" as the default extension, an existing
 // file required for opening and a question before one is replaced.
-#include "Dialogs.h"
+#include "common/TextEditor.h"
 
 #include "common/FileFolders.h"
 #include "common/Messages.h"
@@ -9,15 +9,17 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace editor {
+namespace common {
 
 namespace {
 const QStringList fileFilter{QStringLiteral("Мәтіндік файлдар (*.txt)"), QStringLiteral("Барлық файлдар (*)")};
 
-QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const common::DialogFolder &folder)
+QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const DialogFolder &folder)
 {
     QFileDialog dialog(parent);
     dialog.setDirectory(folder.start());
@@ -39,10 +41,10 @@ QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const common:
 }
 } // namespace
 
-Dialogs standardDialogs(const QString &program)
+EditorDialogs standardDialogs(const QString &program)
 {
-    Dialogs dialogs;
-    const common::DialogFolder folder(program);
+    EditorDialogs dialogs;
+    const DialogFolder folder(program);
     dialogs.openFileName = [folder](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptOpen, folder); };
     dialogs.saveFileName = [folder](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptSave, folder); };
     dialogs.font = [](QWidget *parent, const QFont &current) -> std::optional<QFont> {
@@ -59,7 +61,7 @@ Dialogs standardDialogs(const QString &program)
 
 SaveAnswer askToSaveChanges(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, common::programTitle(), QStringLiteral("Мәтін өзгертілді. Сақталсын ба?"),
+    QMessageBox box(QMessageBox::Question, programTitle(), QStringLiteral("Мәтін өзгертілді. Сақталсын ба?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Иә"));
@@ -77,4 +79,28 @@ SaveAnswer askToSaveChanges(QWidget *parent)
     }
 }
 
-} // namespace editor
+bool mayDiscardText(QWidget *parent, const QPlainTextEdit *memo, const std::function<bool()> &save)
+{
+    if (!memo->document()->isModified())
+        return true;
+    switch (askToSaveChanges(parent)) {
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Save:
+        break;
+    }
+    return save();
+}
+
+QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
+                  const QIcon &icon)
+{
+    QAction *item = menu->addAction(icon, caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    return item;
+}
+
+} // namespace common

@@ -1,21 +1,28 @@
-// What the text editors ask the student: file names, a font and a colour
-// through the standard dialogs, and whether changed text is to be saved.
-// The dialogs are reached through one replaceable set of functions, so a
-// test answers them without a native dialog.
+// What the two text editors share: the standard dialogs they ask the
+// student with (file names, a font and a colour), the question before
+// changed text is thrown away and what each answer does, and the way their
+// menu items are made. The dialogs are reached through one replaceable set
+// of functions, so a test answers them without a native dialog.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QKeySequence>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+class QAction;
+class QMenu;
+class QPlainTextEdit;
 class QWidget;
 
-namespace editor {
+namespace common {
 
-struct Dialogs {
+struct EditorDialogs
+{
     // The file to open (the open dialog: text files first, the file must
     // exist) or to save to (the save dialog: ".txt" added to a bare name,
     // asks before replacing a file); empty when the student cancels.
@@ -29,7 +36,7 @@ struct Dialogs {
 // The real dialogs: Qt's file, font and colour dialogs. The file dialogs
 // start in the student's documents folder or where this program's last one
 // was used (kept under the program's name), never in the textbook folder.
-Dialogs standardDialogs(const QString &program);
+EditorDialogs standardDialogs(const QString &program);
 
 // The answer to "Мәтін өзгертілді. Сақталсын ба?".
 enum class SaveAnswer { Save, Discard, Cancel };
@@ -38,4 +45,12 @@ enum class SaveAnswer { Save, Discard, Cancel };
 // close box answer Cancel.
 SaveAnswer askToSaveChanges(QWidget *parent);
 
-} // namespace editor
+// True when the memo's text may go: unchanged, let go on "Жоқ", or saved
+// on "Иә" (save says whether it was); false on "Болдырмау".
+bool mayDiscardText(QWidget *parent, const QPlainTextEdit *memo, const std::function<bool()> &save);
+
+// A menu item named as its component, with its caption, shortcut and picture.
+QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {},
+                  const QIcon &icon = {});
+
+} // namespace common
