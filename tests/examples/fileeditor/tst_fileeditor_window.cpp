@@ -4,6 +4,7 @@
 // lost; changed text is asked about on New, Open and closing.
 #include "ModalCatcher.h"
 #include "OrdinaryUser.h"
+#include "FieldTyping.h"
 #include "WindowTesting.h"
 #include "examples/fileeditor/FileEditorWindow.h"
 
@@ -120,14 +121,8 @@ QByteArray TestFileEditorWindow::contents(const QString &name) const
 
 void TestFileEditorWindow::type(const QString &text)
 {
-    memo()->setFocus();
     memo()->moveCursor(QTextCursor::End);
-    for (QChar c : text) {
-        if (c == u'\n')
-            QTest::keyClick(memo(), Qt::Key_Return);
-        else
-            testsupport::typeText(memo(), QString(c));
-    }
+    testsupport::typeLines(memo(), text);
 }
 
 void TestFileEditorWindow::key(int key, Qt::KeyboardModifiers modifiers)
