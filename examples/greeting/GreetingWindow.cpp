@@ -4,6 +4,7 @@
 #include "examples/greeting/Greeting.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -29,11 +30,7 @@ GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
 
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Атыңызды жазыңыз:"), {16, 16});
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(16, 34, 209, 21);
-    Edit1->setAccessibleName(Label1->text());
-    Label1->setBuddy(Edit1);
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label1, {16, 34, 209, 21});
 
     CheckBox1 = new QCheckBox(QStringLiteral("Бас әріптермен"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));

@@ -3,6 +3,7 @@
 #include "examples/guestbook/FigureShape.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -70,13 +71,8 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
     Bevel1->lower();
 
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Атыңыз:"), {12, 16});
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(64, 12, 161, 21);
     // Every greeting fits on one line of the memo.
-    Edit1->setMaxLength(20);
-    Edit1->setAccessibleName(Label1->text());
-    Label1->setBuddy(Edit1);
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label1, {64, 12, 161, 21}, 20);
 
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Қосу"), {232, 10, 75, 25});
     Button1->setDefault(true);

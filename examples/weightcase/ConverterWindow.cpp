@@ -5,6 +5,7 @@
 #include "examples/weightcase/Conversions.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -41,11 +42,7 @@ ConverterWindow::ConverterWindow(QWidget *parent) : QWidget(parent)
 
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Фунтты енгiз"), {8, 168});
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(88, 168, 121, 21);
-    Edit1->setAccessibleName(Label2->text());
-    Label2->setBuddy(Edit1);
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label2, {88, 168, 121, 21});
 
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Есепте "), {216, 168, 75, 25});
     // The conversion error is reported at the handler: it never unwinds
