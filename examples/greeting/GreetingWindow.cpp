@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +37,8 @@ GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
 
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Сәлемдесу"), {254, 32, 75, 25});
     Button1->setDefault(true);
+    // Enter presses the focused button, else the default one.
+    common::pressButtonsOnEnter(this, Button1);
 
     // A lowered panel; the greeting label lies inside it and moves with it.
     Panel1 = new QFrame(this);
@@ -90,16 +91,6 @@ void GreetingWindow::showOnPanel(const QString &text)
     Label2->setText(metrics.elidedText(text, Qt::ElideRight, room.width()));
     common::setHint(Label2, text);
     Label2->setAccessibleName(text);
-}
-
-void GreetingWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
-        (focusedButton ? focusedButton : Button1)->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace greeting

@@ -18,7 +18,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace guestbook {
 
@@ -77,10 +76,7 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Қосу"), {232, 10, 75, 25});
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, common::handler(this, &GuestBookWindow::Button1Click));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, this, common::handler(this, &GuestBookWindow::pressDefault));
-    }
+    common::pressButtonsOnEnter(this, Button1);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -114,12 +110,6 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
 }
 
 GuestBookWindow::~GuestBookWindow() = default;
-
-void GuestBookWindow::pressDefault()
-{
-    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
-    (focused && focused->window() == this ? focused : Button1)->click();
-}
 
 void GuestBookWindow::Button1Click()
 {
