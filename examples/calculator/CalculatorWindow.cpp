@@ -41,6 +41,8 @@ QIcon doorPicture()
 CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("Калькулятор"));
     // A single fixed frame that can still be minimised.
     common::setupWindow(this, common::Border::Dialog, {360, 168});

@@ -45,6 +45,8 @@ const QStringList clueLines = {
 CrosswordWindow::CrosswordWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TForm1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("     Кроссворд"));
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     common::setupWindow(this, common::Border::Tool, {455, 269});

@@ -19,6 +19,8 @@ namespace longword {
 LongWordWindow::LongWordWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("      String типтті деректер "));
     common::setupWindow(this, common::Border::Tool, {525, 118});
     common::centreOnFirstShow(this);

@@ -3,6 +3,7 @@
 // widget inside the panel.
 #include "examples/mediaplayer/PlayerWindow.h"
 
+#include "common/Button.h"
 #include "common/FileFolders.h"
 #include "common/Label.h"
 #include "common/Messages.h"
@@ -81,6 +82,8 @@ PlayerWindow::PlayerWindow(const QString &mediaFolder, QWidget *parent)
     : QWidget(parent), m_mediaFolder(mediaFolder)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     common::setupWindow(this, common::Border::Sizeable, QSize(412, 370));
     setWindowTitle(QStringLiteral("Медиа ойнатқыш"));
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));

@@ -27,6 +27,8 @@ constexpr int escapeGap = 8;
 RunawayWindow::RunawayWindow(QWidget *parent) : QWidget(parent), m_random(QRandomGenerator::global())
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(startTitle());
     // Width 480 and Height 360 are the outer size of a sizeable window.
     common::setupWindow(this, common::Border::Sizeable,

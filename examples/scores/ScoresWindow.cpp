@@ -21,6 +21,8 @@ ScoresWindow::ScoresWindow(QWidget *parent)
     : QWidget(parent), m_randomize([] { return QRandomGenerator::system()->generate(); })
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("Ұпайлар"));
     common::setupWindow(this, common::Border::Sizeable, {395, 276});
     common::centreOnFirstShow(this);

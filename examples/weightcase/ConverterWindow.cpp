@@ -21,6 +21,8 @@ namespace weightcase {
 ConverterWindow::ConverterWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral(" Case операторы "));
     common::setupWindow(this, common::Border::Tool, {317, 256});
     common::centreOnFirstShow(this);

@@ -111,6 +111,9 @@ struct Row
     QStringList tabOrder = {};
     // Buttons that do nothing when pressed, however they are pressed.
     QStringList idleButtons = {};
+    // Enter presses a focused push button (the quiz runner's keys are its own
+    // tests').
+    bool enterPresses = true;
 };
 
 const auto nothing = [](QWidget *) { };
@@ -204,7 +207,7 @@ const QList<Row> &rows()
         {"subroutines sums", [] { return subroutinesWindow(0); }},
         {"subroutines houses", [] { return subroutinesWindow(1); }},
         {"subroutines umbrella", [] { return subroutinesWindow(2); }},
-        {"quiz", quizWindow},
+        {.name = "quiz", .open = quizWindow, .enterPresses = false},
         {.name = "greeting",
          .open = own<greeting::GreetingWindow>,
          .prepare = [](QWidget *w) { child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Әлихан")); },
@@ -619,16 +622,28 @@ void TestAccessibility::defaultActions()
             const QStringList after = nameFaults(opened.window);
             QVERIFY2(after.isEmpty(), qPrintable(what + ":\n" + after.join(u'\n').toUtf8()));
         }
-        // The keyboard: Space on the focused button.
-        ModalCatcher modals(ModalCatcher::AllModals);
-        const Opened opened = openRow(rows()[row]);
-        auto *control = opened.window->findChild<QWidget *>(button);
-        opened.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(opened.window));
-        control->setFocus(Qt::TabFocusReason);
-        QVERIFY2(control->hasFocus(), button.toUtf8() + ": takes no keyboard focus");
-        QTest::keyClick(control, Qt::Key_Space);
-        QTRY_COMPARE_WITH_TIMEOUT(stateOf(opened.window, modals, rows()[row].showsTime), clicked, 5000);
+        // The keyboard: Space on the focused button, and Enter on a push
+        // button or a link.
+        QList<Qt::Key> keys{Qt::Key_Space};
+        {
+            const Opened probe = openRow(rows()[row]);
+            const QWidget *control = probe.window->findChild<QWidget *>(button);
+            if (rows()[row].enterPresses
+                && (qobject_cast<const QPushButton *>(control)
+                    || qobject_cast<const common::ClickableLabel *>(control)))
+                keys << Qt::Key_Return;
+        }
+        for (const Qt::Key key : std::as_const(keys)) {
+            ModalCatcher modals(ModalCatcher::AllModals);
+            const Opened opened = openRow(rows()[row]);
+            auto *control = opened.window->findChild<QWidget *>(button);
+            opened.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(opened.window));
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY2(control->hasFocus(), button.toUtf8() + ": takes no keyboard focus");
+            QTest::keyClick(control, key);
+            QTRY_COMPARE_WITH_TIMEOUT(stateOf(opened.window, modals, rows()[row].showsTime), clicked, 5000);
+        }
     }
 }
 
