@@ -4,11 +4,14 @@
 #include "common/TextEditor.h"
 
 #include "common/FileFolders.h"
+#include "common/Memo.h"
 #include "common/Messages.h"
+#include "common/Window.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -92,6 +95,26 @@ bool mayDiscardText(QWidget *parent, const QPlainTextEdit *memo, const std::func
         break;
     }
     return save();
+}
+
+Memo *makeEditorMemo(QMainWindow *window, bool wordWrap)
+{
+    auto *memo = new Memo(window);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setAccessibleName(QStringLiteral("Мәтін"));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setWordWrap(memo, wordWrap);
+    window->setCentralWidget(memo);
+    memo->setFocus();
+    setupWindow(window, Border::Sizeable, {520, 360});
+    centreOnFirstShow(window);
+    return memo;
+}
+
+void setWordWrap(QPlainTextEdit *memo, bool wrap)
+{
+    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 }
 
 QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,

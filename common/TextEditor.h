@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAction;
+class QMainWindow;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
@@ -48,6 +49,17 @@ SaveAnswer askToSaveChanges(QWidget *parent);
 // True when the memo's text may go: unchanged, let go on "Жоқ", or saved
 // on "Иә" (save says whether it was); false on "Болдырмау".
 bool mayDiscardText(QWidget *parent, const QPlainTextEdit *memo, const std::function<bool()> &save);
+
+class Memo;
+
+// The editor's window as both pages build it: the memo Memo1 ("Мәтін")
+// filling a sizeable 520 × 360 window, centred when first shown, with the
+// keyboard focus; its words wrapped or not.
+Memo *makeEditorMemo(QMainWindow *window, bool wordWrap);
+
+// Word wrap on (no horizontal scroll bar) or off (a horizontal scroll bar
+// always there); the vertical scroll bar is always there.
+void setWordWrap(QPlainTextEdit *memo, bool wrap);
 
 // A menu item named as its component, with its caption, shortcut and picture.
 QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {},

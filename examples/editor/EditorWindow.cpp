@@ -101,18 +101,8 @@ EditorWindow::EditorWindow(QWidget *parent)
     }
     Panels[0]->setFixedWidth(120);
 
-    Memo1 = new common::Memo(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Мәтін"));
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1 = common::makeEditorMemo(this, true);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    setCentralWidget(Memo1);
-    Memo1->setFocus();
-
-    common::setupWindow(this, common::Border::Sizeable, {520, 360});
-    common::centreOnFirstShow(this);
 
     connect(mnuNew, &QAction::triggered, this, common::handler(this, &EditorWindow::mnuNewClick));
     connect(mnuExit, &QAction::triggered, this, common::handler(this, &EditorWindow::mnuExitClick));
@@ -168,8 +158,7 @@ void EditorWindow::mnuWrapClick()
 {
     // The memo holds the state; the check mark follows it whoever asked.
     const bool wrap = Memo1->lineWrapMode() == QPlainTextEdit::NoWrap;
-    Memo1->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    common::setWordWrap(Memo1, wrap);
     mnuWrap->setChecked(wrap);
 }
 

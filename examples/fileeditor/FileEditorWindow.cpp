@@ -70,17 +70,7 @@ FileEditorWindow::FileEditorWindow(QWidget *parent)
     SimpleText = common::makeLabel(StatusBar1, QStringLiteral("SimpleText"), QString(), {}, panelLook);
     StatusBar1->addWidget(SimpleText, 1);
 
-    Memo1 = new common::Memo(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Мәтін"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setCentralWidget(Memo1);
-    Memo1->setFocus();
-
-    common::setupWindow(this, common::Border::Sizeable, {520, 360});
-    common::centreOnFirstShow(this);
+    Memo1 = common::makeEditorMemo(this, false);
 
     connect(mnuNew, &QAction::triggered, this, common::handler(this, &FileEditorWindow::mnuNewClick));
     connect(mnuOpen, &QAction::triggered, this, common::handler(this, &FileEditorWindow::mnuOpenClick));
