@@ -14,4 +14,9 @@ namespace common {
 
 QPushButton *makeButton(QWidget *parent, const QString &objectName, const QString &text, const QRect &place);
 
+// Enter in the window, wherever the focused control does not use it itself,
+// presses the focused push button, else the default one (none: nothing), as
+// on the desktop the windows are modelled on.
+void pressButtonsOnEnter(QWidget *window, QPushButton *defaultButton);
+
 } // namespace common

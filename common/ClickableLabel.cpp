@@ -1,10 +1,10 @@
 #include "common/ClickableLabel.h"
 
+#include "common/FocusFrame.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 namespace common {
 
@@ -56,8 +56,10 @@ void installAccessibleFactory()
 ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
 {
     installAccessibleFactory();
-    // A click leaves the focus where it was; only the keyboard brings it here.
+    // A click leaves the focus where it was; only the keyboard brings it
+    // here, and a frame then shows it.
     setFocusPolicy(Qt::TabFocus);
+    addFocusFrame(this);
 }
 
 ClickableLabel::ClickableLabel(const QString &text, QWidget *parent) : ClickableLabel(parent)
@@ -98,21 +100,6 @@ void ClickableLabel::keyPressEvent(QKeyEvent *event)
         break;
     }
     QLabel::keyPressEvent(event);
-}
-
-void ClickableLabel::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(1, 1, -1, -1);
-    frame.backgroundColor = palette().color(backgroundRole());
-    // Drawn whenever the label has the focus: only the keyboard gives it.
-    frame.state |= QStyle::State_KeyboardFocusChange;
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 } // namespace common

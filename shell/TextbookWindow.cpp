@@ -303,6 +303,9 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     connect(Image2, &common::ClickableLabel::clicked, this, &TextbookWindow::Image2Click);
     connect(Button2, &QPushButton::clicked, this, &TextbookWindow::Button2Click);
 
+    // Enter presses the focused button, as Space does.
+    common::pressButtonsOnEnter(this, nullptr);
+
     common::centreOnFirstShow(this);
     common::guarded([this] { FormCreate(); });
 }

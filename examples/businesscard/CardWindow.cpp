@@ -17,6 +17,8 @@ namespace businesscard {
 CardWindow::CardWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("Визит карточкасы"));
     // Width 420 and Height 260 are the outer size of a single-border window.
     common::setupWindow(this, common::Border::Dialog, common::clientFromOuter({420, 260}, common::Border::Dialog));

@@ -1,6 +1,7 @@
 #include "examples/calculator/CalculatorWindow.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -35,20 +36,13 @@ QIcon doorPicture()
     return QIcon(picture);
 }
 
-QLineEdit *makeEdit(QWidget *parent, const char *name, QLabel *label, QRect place)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(place);
-    edit->setAccessibleName(label->text());
-    label->setBuddy(edit);
-    return edit;
-}
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("Калькулятор"));
     // A single fixed frame that can still be minimised.
     common::setupWindow(this, common::Border::Dialog, {360, 168});
@@ -57,9 +51,9 @@ CalculatorWindow::CalculatorWindow(QWidget *parent) : QWidget(parent)
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Бірінші сан:"), {16, 20});
-    Edit1 = makeEdit(this, "Edit1", Label1, {104, 16, 121, 21});
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label1, {104, 16, 121, 21});
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Екінші сан:"), {16, 52});
-    Edit2 = makeEdit(this, "Edit2", Label2, {104, 48, 121, 21});
+    Edit2 = common::makeEdit(this, QStringLiteral("Edit2"), Label2, {104, 48, 121, 21});
 
     // The four operations: 40 wide, 12-point captions, off until both
     // numbers are there. Each button is tied to its operation here, so the

@@ -20,6 +20,8 @@ namespace clockdate {
 ClockWindow::ClockWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("  TdataTime идентификаторы "));
     common::setupWindow(this, common::Border::Tool, {262, 221});
     common::centreOnFirstShow(this);

@@ -5,6 +5,7 @@
 #include "examples/crossword/Words.h"
 #include "common/Button.h"
 #include "common/Label.h"
+#include "common/Memo.h"
 #include "common/Window.h"
 
 #include <QLabel>
@@ -45,6 +46,8 @@ const QStringList clueLines = {
 CrosswordWindow::CrosswordWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TForm1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("     Кроссворд"));
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
     common::setupWindow(this, common::Border::Tool, {455, 269});
@@ -75,12 +78,12 @@ CrosswordWindow::CrosswordWindow(QWidget *parent) : QWidget(parent)
 
     TntButton1 = common::makeButton(this, QStringLiteral("TntButton1"), QStringLiteral("Тексеру"), {16, 232, 75, 25});
 
-    TntMemo1 = new QPlainTextEdit(this);
+    // The clues can be typed in, so pasting goes through the guarded memo.
+    TntMemo1 = new common::Memo(this);
     TntMemo1->setObjectName(QStringLiteral("TntMemo1"));
     TntMemo1->setGeometry(200, 48, 241, 193);
     TntMemo1->setFont(common::pixelFont(QStringLiteral("Times New Roman"), 12));
     TntMemo1->setPlainText(clueLines.join(u'\n'));
-    TntMemo1->setTabChangesFocus(true);
     // A plain memo: no scroll bars and a narrow margin, so the clue lines
     // have the box's whole width.
     TntMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

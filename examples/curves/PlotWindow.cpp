@@ -50,7 +50,9 @@ PlotWindow::PlotWindow(QWidget *parent) : QWidget(parent)
     SpeedButton1->setGeometry(270, 496, 87, 25);
     SpeedButton1->setText(QStringLiteral(" С ы з у"));
     SpeedButton1->setFont(common::pixelFont(QStringLiteral("Times New Roman"), 19));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    // A speed button keeps its flat look, but a keyboard user reaches it with
+    // Tab (a mouse click still leaves the focus where it was).
+    SpeedButton1->setFocusPolicy(Qt::TabFocus);
     // Read as a word rather than letter by letter.
     SpeedButton1->setAccessibleName(QStringLiteral("Сызу"));
     connect(SpeedButton1, &QToolButton::clicked, this, &PlotWindow::SpeedButton1Click);

@@ -2,6 +2,7 @@
 // drawing area hands its paint events to PaintBox1Paint.
 #include "examples/daynight/SceneWindow.h"
 
+#include "common/Button.h"
 #include "common/Window.h"
 
 #include <QPainter>
@@ -53,6 +54,8 @@ QFont captionFont(const QFont &base)
 SceneWindow::SceneWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     common::setupWindow(this, common::Border::Dialog, QSize(400, 340));
     // A single fixed frame that can still be minimised, as the page tries.
     setWindowFlag(Qt::WindowMinimizeButtonHint);

@@ -4,10 +4,12 @@
 #include "EditorWindow.h"
 
 #include "ImageList.h"
-#include "TextFiles.h"
 
 #include "common/Label.h"
+#include "common/Memo.h"
 #include "common/Messages.h"
+#include "common/TextEditor.h"
+#include "common/TextFiles.h"
 #include "common/Window.h"
 
 #include <QCloseEvent>
@@ -23,15 +25,6 @@
 namespace editor {
 
 namespace {
-QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {},
-                  const QIcon &icon = {})
-{
-    QAction *item = menu->addAction(icon, caption);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    return item;
-}
-
 QToolButton *toolButton(QToolBar *bar, const QString &name, const QIcon &icon, const QString &hint)
 {
     auto *button = new QToolButton(bar);
@@ -46,7 +39,8 @@ QToolButton *toolButton(QToolBar *bar, const QString &name, const QIcon &icon, c
 }
 } // namespace
 
-EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(standardDialogs())
+EditorWindow::EditorWindow(QWidget *parent)
+    : QMainWindow(parent), m_dialogs(common::standardDialogs(QStringLiteral("editor")))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Мәтін өңдегіш"));
@@ -59,28 +53,28 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(sta
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     mnuFile = MainMenu1->addMenu(QStringLiteral("&Файл"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew = menuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&Жаңа"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                      ImageList1[NewSheetImage]);
+    mnuNew = common::menuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&Жаңа"),
+                              QKeySequence(Qt::CTRL | Qt::Key_N), ImageList1[NewSheetImage]);
     N1 = mnuFile->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    mnuExit = menuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Шығу"), {}, ImageList1[ExitImage]);
+    mnuExit = common::menuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Шығу"), {}, ImageList1[ExitImage]);
     mnuFormat = MainMenu1->addMenu(QStringLiteral("&Пішім"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
-    mnuWrap = menuItem(mnuFormat, QStringLiteral("mnuWrap"), QStringLiteral("Сөзді &тасымалдау"));
+    mnuWrap = common::menuItem(mnuFormat, QStringLiteral("mnuWrap"), QStringLiteral("Сөзді &тасымалдау"));
     mnuWrap->setCheckable(true);
     mnuWrap->setChecked(true);
-    mnuBold = menuItem(mnuFormat, QStringLiteral("mnuBold"), QStringLiteral("&Қалың қаріп"),
-                       QKeySequence(Qt::CTRL | Qt::Key_B), ImageList1[BoldImage]);
+    mnuBold = common::menuItem(mnuFormat, QStringLiteral("mnuBold"), QStringLiteral("&Қалың қаріп"),
+                               QKeySequence(Qt::CTRL | Qt::Key_B), ImageList1[BoldImage]);
     mnuBold->setCheckable(true);
     mnuHelp = MainMenu1->addMenu(QStringLiteral("&Анықтама"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = menuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("Бағдарлама &туралы"));
+    mnuAbout = common::menuItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("Бағдарлама &туралы"));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    pmSelectAll = menuItem(PopupMenu1, QStringLiteral("pmSelectAll"), QStringLiteral("Барлығын ерекшелеу"));
-    pmCopy = menuItem(PopupMenu1, QStringLiteral("pmCopy"), QStringLiteral("Көшіру"));
-    pmPaste = menuItem(PopupMenu1, QStringLiteral("pmPaste"), QStringLiteral("Қою"));
+    pmSelectAll = common::menuItem(PopupMenu1, QStringLiteral("pmSelectAll"), QStringLiteral("Барлығын ерекшелеу"));
+    pmCopy = common::menuItem(PopupMenu1, QStringLiteral("pmCopy"), QStringLiteral("Көшіру"));
+    pmPaste = common::menuItem(PopupMenu1, QStringLiteral("pmPaste"), QStringLiteral("Қою"));
 
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -107,18 +101,8 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(sta
     }
     Panels[0]->setFixedWidth(120);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Мәтін"));
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1 = common::makeEditorMemo(this, true);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    setCentralWidget(Memo1);
-    Memo1->setFocus();
-
-    common::setupWindow(this, common::Border::Sizeable, {520, 360});
-    common::centreOnFirstShow(this);
 
     connect(mnuNew, &QAction::triggered, this, common::handler(this, &EditorWindow::mnuNewClick));
     connect(mnuExit, &QAction::triggered, this, common::handler(this, &EditorWindow::mnuExitClick));
@@ -145,7 +129,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(sta
 
 EditorWindow::~EditorWindow() = default;
 
-void EditorWindow::setDialogs(Dialogs dialogs)
+void EditorWindow::setDialogs(common::EditorDialogs dialogs)
 {
     m_dialogs = std::move(dialogs);
 }
@@ -174,8 +158,7 @@ void EditorWindow::mnuWrapClick()
 {
     // The memo holds the state; the check mark follows it whoever asked.
     const bool wrap = Memo1->lineWrapMode() == QPlainTextEdit::NoWrap;
-    Memo1->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    Memo1->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    common::setWordWrap(Memo1, wrap);
     mnuWrap->setChecked(wrap);
 }
 
@@ -212,7 +195,7 @@ void EditorWindow::pmPasteClick()
 
 void EditorWindow::Memo1Change()
 {
-    common::setLabelText(Panels[0], QStringLiteral("Жолдар: %1").arg(lineCount(Memo1->toPlainText())));
+    common::setLabelText(Panels[0], QStringLiteral("Жолдар: %1").arg(common::lineCount(Memo1->toPlainText())));
 }
 
 void EditorWindow::closeEvent(QCloseEvent *event)
@@ -232,21 +215,16 @@ void EditorWindow::FormCloseQuery(bool &CanClose)
 
 bool EditorWindow::mayDiscardText()
 {
-    if (!Memo1->document()->isModified() || Memo1->document()->isEmpty())
-        return true;
-    switch (askToSaveChanges(this)) {
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        return false;
-    case SaveAnswer::Save:
-        break;
-    }
-    // This editor has no file of its own: "Иә" saves a copy where the student says.
+    // Nothing is lost with an empty memo, changed or not.
+    return Memo1->document()->isEmpty() || common::mayDiscardText(this, Memo1, [this] { return saveCopy(); });
+}
+
+bool EditorWindow::saveCopy()
+{
     const QString fileName = m_dialogs.saveFileName(this);
     if (fileName.isEmpty())
         return false;
-    if (const QString error = saveTextFile(fileName, Memo1->toPlainText()); !error.isEmpty()) {
+    if (const QString error = common::saveTextFile(fileName, Memo1->toPlainText()); !error.isEmpty()) {
         common::reportError(error);
         return false;
     }

@@ -4,7 +4,7 @@
 // been changed is never thrown away without asking.
 #pragma once
 
-#include "Dialogs.h"
+#include "common/TextEditor.h"
 
 #include <QMainWindow>
 
@@ -31,7 +31,7 @@ public:
     ~EditorWindow() override;
 
     // Replaces the standard dialogs, as a test does.
-    void setDialogs(Dialogs dialogs);
+    void setDialogs(common::EditorDialogs dialogs);
 
     void mnuNewClick();
     void mnuExitClick();
@@ -52,8 +52,11 @@ private:
     // True when the memo's text may go: unchanged, empty, saved on the
     // student's "Иә", or let go on "Жоқ".
     bool mayDiscardText();
+    // "Иә": this editor has no file of its own, a copy is saved where the
+    // student says; false when cancelled or failed.
+    bool saveCopy();
 
-    Dialogs m_dialogs;
+    common::EditorDialogs m_dialogs;
 
     QMenuBar *MainMenu1 = nullptr;
     QMenu *mnuFile = nullptr;

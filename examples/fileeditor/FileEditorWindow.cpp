@@ -5,10 +5,11 @@
 
 #include "NumberedLines.h"
 
-#include "examples/editor/TextFiles.h"
-
 #include "common/Label.h"
+#include "common/Memo.h"
 #include "common/Messages.h"
+#include "common/TextEditor.h"
+#include "common/TextFiles.h"
 #include "common/Window.h"
 
 #include <QCloseEvent>
@@ -25,14 +26,6 @@ namespace fileeditor {
 namespace {
 const QString captionStart = QStringLiteral("Мәтін өңдегіш — ");
 
-QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {})
-{
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    return item;
-}
-
 bool sameFile(const QString &a, const QString &b)
 {
     const QFileInfo first(a);
@@ -43,7 +36,8 @@ bool sameFile(const QString &a, const QString &b)
 }
 } // namespace
 
-FileEditorWindow::FileEditorWindow(QWidget *parent) : QMainWindow(parent), m_dialogs(editor::standardDialogs())
+FileEditorWindow::FileEditorWindow(QWidget *parent)
+    : QMainWindow(parent), m_dialogs(common::standardDialogs(QStringLiteral("fileeditor")))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(captionStart + QStringLiteral("жаңа мәтін"));
@@ -53,18 +47,21 @@ FileEditorWindow::FileEditorWindow(QWidget *parent) : QMainWindow(parent), m_dia
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     mnuFile = MainMenu1->addMenu(QStringLiteral("&Файл"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew = menuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&Жаңа"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuOpen = menuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Ашу…"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuSave = menuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Сақтау"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuSaveAs = menuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("&Басқаша сақтау…"));
-    mnuNumbered = menuItem(mnuFile, QStringLiteral("mnuNumbered"), QStringLiteral("&Нөмірлеп сақтау…"));
+    mnuNew = common::menuItem(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("&Жаңа"),
+                              QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuOpen = common::menuItem(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("&Ашу…"),
+                               QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSave = common::menuItem(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Сақтау"),
+                               QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSaveAs = common::menuItem(mnuFile, QStringLiteral("mnuSaveAs"), QStringLiteral("&Басқаша сақтау…"));
+    mnuNumbered = common::menuItem(mnuFile, QStringLiteral("mnuNumbered"), QStringLiteral("&Нөмірлеп сақтау…"));
     N1 = mnuFile->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    mnuExit = menuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Ш&ығу"));
+    mnuExit = common::menuItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Ш&ығу"));
     mnuFormat = MainMenu1->addMenu(QStringLiteral("&Пішім"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
-    mnuFont = menuItem(mnuFormat, QStringLiteral("mnuFont"), QStringLiteral("&Қаріп…"));
-    mnuColor = menuItem(mnuFormat, QStringLiteral("mnuColor"), QStringLiteral("Ө&ң түсі…"));
+    mnuFont = common::menuItem(mnuFormat, QStringLiteral("mnuFont"), QStringLiteral("&Қаріп…"));
+    mnuColor = common::menuItem(mnuFormat, QStringLiteral("mnuColor"), QStringLiteral("Ө&ң түсі…"));
 
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -73,17 +70,7 @@ FileEditorWindow::FileEditorWindow(QWidget *parent) : QMainWindow(parent), m_dia
     SimpleText = common::makeLabel(StatusBar1, QStringLiteral("SimpleText"), QString(), {}, panelLook);
     StatusBar1->addWidget(SimpleText, 1);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Мәтін"));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setCentralWidget(Memo1);
-    Memo1->setFocus();
-
-    common::setupWindow(this, common::Border::Sizeable, {520, 360});
-    common::centreOnFirstShow(this);
+    Memo1 = common::makeEditorMemo(this, false);
 
     connect(mnuNew, &QAction::triggered, this, common::handler(this, &FileEditorWindow::mnuNewClick));
     connect(mnuOpen, &QAction::triggered, this, common::handler(this, &FileEditorWindow::mnuOpenClick));
@@ -97,7 +84,7 @@ FileEditorWindow::FileEditorWindow(QWidget *parent) : QMainWindow(parent), m_dia
 
 FileEditorWindow::~FileEditorWindow() = default;
 
-void FileEditorWindow::setDialogs(editor::Dialogs dialogs)
+void FileEditorWindow::setDialogs(common::EditorDialogs dialogs)
 {
     m_dialogs = std::move(dialogs);
 }
@@ -126,7 +113,7 @@ void FileEditorWindow::mnuOpenClick()
     const QString fileName = m_dialogs.openFileName(this);
     if (fileName.isEmpty())
         return;
-    const editor::ReadResult file = editor::readTextFile(fileName);
+    const common::ReadResult file = common::readTextFile(fileName);
     if (!file.ok()) {
         // The text in the memo and the open file's name stay as they were.
         common::reportError(file.error);
@@ -140,7 +127,7 @@ void FileEditorWindow::mnuOpenClick()
 
 bool FileEditorWindow::saveTo(const QString &fileName)
 {
-    if (const QString error = editor::saveTextFile(fileName, Memo1->toPlainText()); !error.isEmpty()) {
+    if (const QString error = common::saveTextFile(fileName, Memo1->toPlainText()); !error.isEmpty()) {
         common::reportError(error);
         return false;
     }
@@ -177,8 +164,8 @@ void FileEditorWindow::mnuNumberedClick()
         common::reportError(QStringLiteral("Нөмірленген көшірме ашық файлдың орнына жазылмайды: басқа ат таңдаңыз."));
         return;
     }
-    const QStringList lines = editor::memoLines(Memo1->toPlainText());
-    if (const QString error = editor::saveTextFile(fileName, numberedLines(lines)); !error.isEmpty()) {
+    const QStringList lines = common::memoLines(Memo1->toPlainText());
+    if (const QString error = common::saveTextFile(fileName, numberedLines(lines)); !error.isEmpty()) {
         common::reportError(error);
         return;
     }
@@ -223,19 +210,11 @@ void FileEditorWindow::FormCloseQuery(bool &CanClose)
 
 bool FileEditorWindow::mayDiscardText()
 {
-    if (!Memo1->document()->isModified())
-        return true;
-    switch (editor::askToSaveChanges(this)) {
-    case editor::SaveAnswer::Discard:
-        return true;
-    case editor::SaveAnswer::Cancel:
-        return false;
-    case editor::SaveAnswer::Save:
-        break;
-    }
-    mnuSaveClick();
-    // A cancelled or failed save leaves the text changed: it stays.
-    return !Memo1->document()->isModified();
+    return common::mayDiscardText(this, Memo1, [this] {
+        mnuSaveClick();
+        // A cancelled or failed save leaves the text changed: it stays.
+        return !Memo1->document()->isModified();
+    });
 }
 
 } // namespace fileeditor

@@ -5,7 +5,7 @@
 // never thrown away without asking: not by Жаңа, Ашу… or closing.
 #pragma once
 
-#include "examples/editor/Dialogs.h"
+#include "common/TextEditor.h"
 
 #include <QMainWindow>
 
@@ -28,7 +28,7 @@ public:
     ~FileEditorWindow() override;
 
     // Replaces the standard dialogs, as a test does.
-    void setDialogs(editor::Dialogs dialogs);
+    void setDialogs(common::EditorDialogs dialogs);
 
     void mnuNewClick();
     void mnuOpenClick();
@@ -52,7 +52,7 @@ private:
     bool saveTo(const QString &fileName);
     void showFileName();
 
-    editor::Dialogs m_dialogs;
+    common::EditorDialogs m_dialogs;
     // The open file's full name; empty for a text never saved.
     QString CurrentFile;
 

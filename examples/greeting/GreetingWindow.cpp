@@ -4,6 +4,7 @@
 #include "examples/greeting/Greeting.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,11 +29,7 @@ GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
 
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Атыңызды жазыңыз:"), {16, 16});
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(16, 34, 209, 21);
-    Edit1->setAccessibleName(Label1->text());
-    Label1->setBuddy(Edit1);
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label1, {16, 34, 209, 21});
 
     CheckBox1 = new QCheckBox(QStringLiteral("Бас әріптермен"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -41,6 +37,8 @@ GreetingWindow::GreetingWindow(QWidget *parent) : QWidget(parent)
 
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Сәлемдесу"), {254, 32, 75, 25});
     Button1->setDefault(true);
+    // Enter presses the focused button, else the default one.
+    common::pressButtonsOnEnter(this, Button1);
 
     // A lowered panel; the greeting label lies inside it and moves with it.
     Panel1 = new QFrame(this);
@@ -93,16 +91,6 @@ void GreetingWindow::showOnPanel(const QString &text)
     Label2->setText(metrics.elidedText(text, Qt::ElideRight, room.width()));
     common::setHint(Label2, text);
     Label2->setAccessibleName(text);
-}
-
-void GreetingWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
-        (focusedButton ? focusedButton : Button1)->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace greeting

@@ -25,10 +25,6 @@ public:
     // field is blank; the field keeps what was typed.
     void Button1Click();
 
-protected:
-    // Enter presses the focused button, else the default one (Button1).
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     // Puts the text on Label2; a text too long for the panel is cut with "…"
     // and stays whole in the hint and in what a screen reader reads.

@@ -1,5 +1,7 @@
 #include "examples/guestbook/FigureShape.h"
 
+#include "common/FocusFrame.h"
+
 #include <QPainter>
 
 namespace guestbook {
@@ -10,8 +12,10 @@ constexpr int penWidth = 2;
 
 FigureShape::FigureShape(QWidget *parent) : QAbstractButton(parent)
 {
-    // A shape takes no keyboard focus; the Tab order stays with the fields.
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with Space, a dotted frame around it
+    // while it has the focus; a mouse click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    common::addFocusFrame(this);
     describe();
 }
 

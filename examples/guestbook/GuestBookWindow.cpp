@@ -3,6 +3,7 @@
 #include "examples/guestbook/FigureShape.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -17,7 +18,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace guestbook {
 
@@ -70,21 +70,13 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
     Bevel1->lower();
 
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Атыңыз:"), {12, 16});
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(64, 12, 161, 21);
     // Every greeting fits on one line of the memo.
-    Edit1->setMaxLength(20);
-    Edit1->setAccessibleName(Label1->text());
-    Label1->setBuddy(Edit1);
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label1, {64, 12, 161, 21}, 20);
 
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Қосу"), {232, 10, 75, 25});
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, common::handler(this, &GuestBookWindow::Button1Click));
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, this, common::handler(this, &GuestBookWindow::pressDefault));
-    }
+    common::pressButtonsOnEnter(this, Button1);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -104,6 +96,9 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
     Shape1->setBrushColour(QColor(255, 0, 0));
     // OnMouseDown: the button going down, not a whole click.
     connect(Shape1, &FigureShape::pressed, this, common::handler(this, &GuestBookWindow::Shape1MouseDown));
+    // Tab follows the layout: the shape stands beside "Қосу".
+    setTabOrder(Button1, Shape1);
+    setTabOrder(Shape1, Button2);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -115,12 +110,6 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
 }
 
 GuestBookWindow::~GuestBookWindow() = default;
-
-void GuestBookWindow::pressDefault()
-{
-    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
-    (focused && focused->window() == this ? focused : Button1)->click();
-}
 
 void GuestBookWindow::Button1Click()
 {

@@ -35,10 +35,6 @@ public:
     void Shape1MouseDown();
 
 private:
-    // Enter presses the default button, Button1, unless the focus is on
-    // another button, which Enter then presses.
-    void pressDefault();
-
     GuestBook m_book;
 
     QFrame *Bevel1 = nullptr;

@@ -5,6 +5,7 @@
 #include "examples/longword/LongestWord.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -18,6 +19,8 @@ namespace longword {
 LongWordWindow::LongWordWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("      String типтті деректер "));
     common::setupWindow(this, common::Border::Tool, {525, 118});
     common::centreOnFirstShow(this);
@@ -26,12 +29,8 @@ LongWordWindow::LongWordWindow(QWidget *parent) : QWidget(parent)
     TntLabel1 = common::makeLabel(this, QStringLiteral("TntLabel1"), QStringLiteral("Жолдарды пробел арқылы  енгіз "),
                                   {48, 8}, {.font = common::pixelFont(QStringLiteral("Times New Roman"), 16)});
 
-    TntEdit1 = new QLineEdit(this);
-    TntEdit1->setObjectName(QStringLiteral("TntEdit1"));
+    TntEdit1 = common::makeEdit(this, QStringLiteral("TntEdit1"), TntLabel1, {5, 32, 508, 23});
     TntEdit1->setFont(common::pixelFont(QStringLiteral("Times New Roman"), 13));
-    TntEdit1->setGeometry(5, 32, 508, 23);
-    TntEdit1->setAccessibleName(TntLabel1->text().simplified());
-    TntLabel1->setBuddy(TntEdit1);
 
     TntButton1 = common::makeButton(this, QStringLiteral("TntButton1"), QStringLiteral("Ең үлкен жол "),
                                     {176, 64, 121, 25});

@@ -3,6 +3,8 @@
 // widget inside the panel.
 #include "examples/mediaplayer/PlayerWindow.h"
 
+#include "common/Button.h"
+#include "common/FileFolders.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -80,6 +82,8 @@ PlayerWindow::PlayerWindow(const QString &mediaFolder, QWidget *parent)
     : QWidget(parent), m_mediaFolder(mediaFolder)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     common::setupWindow(this, common::Border::Sizeable, QSize(412, 370));
     setWindowTitle(QStringLiteral("Медиа ойнатқыш"));
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -233,13 +237,17 @@ void PlayerWindow::Button1Click()
         OpenDialog1->setFileMode(QFileDialog::ExistingFile);
         OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
         OpenDialog1->setNameFilter(openFilter());
-        OpenDialog1->setDirectory(m_mediaFolder);
     }
+    // The student's documents or the folder last used, never the textbook's own.
+    const common::DialogFolder folder(QStringLiteral("mediaplayer"));
+    OpenDialog1->setDirectory(folder.start());
     if (OpenDialog1->exec() != QDialog::Accepted)
         return;
     const QStringList chosen = OpenDialog1->selectedFiles();
-    if (!chosen.isEmpty())
-        openAndPlay(chosen.first());
+    if (chosen.isEmpty())
+        return;
+    folder.remember(chosen.first());
+    openAndPlay(chosen.first());
 }
 
 void PlayerWindow::openAndPlay(const QString &path)
@@ -263,7 +271,7 @@ void PlayerWindow::openAndPlay(const QString &path)
 
 void PlayerWindow::Timer1Timer()
 {
-    if (mode() == Mode::NotOpen && m_player->mediaStatus() != QMediaPlayer::LoadingMedia) {
+    if (!m_player || (mode() == Mode::NotOpen && m_player->mediaStatus() != QMediaPlayer::LoadingMedia)) {
         common::setLabelText(Label2, QString());
         return;
     }
@@ -281,8 +289,12 @@ void PlayerWindow::Button2Click()
         QApplication::beep();
 }
 
+// The bar's buttons act on an open file only: before the player is made
+// (it comes after the first frame) there is none, and they do nothing.
 void PlayerWindow::btPlayClick()
 {
+    if (!m_player)
+        return;
     // Played to its end, the file starts again from the beginning.
     if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_player->setPosition(0);
@@ -291,17 +303,20 @@ void PlayerWindow::btPlayClick()
 
 void PlayerWindow::btPauseClick()
 {
-    m_player->pause();
+    if (m_player)
+        m_player->pause();
 }
 
 void PlayerWindow::btStopClick()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 void PlayerWindow::btPrevClick()
 {
-    m_player->setPosition(0);
+    if (m_player)
+        m_player->setPosition(0);
 }
 
 void PlayerWindow::updateBar()

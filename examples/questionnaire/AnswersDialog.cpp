@@ -3,6 +3,7 @@
 #include "examples/questionnaire/Answers.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -19,16 +20,6 @@ namespace {
 constexpr int nameLength = 20;
 constexpr int classLength = 5;
 
-QLineEdit *makeEdit(QWidget *parent, const char *name, QLabel *label, QRect place, int maxLength)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(place);
-    edit->setMaxLength(maxLength);
-    edit->setAccessibleName(label->text());
-    label->setBuddy(edit);
-    return edit;
-}
 } // namespace
 
 AnswersDialog::AnswersDialog(QWidget *parent) : QDialog(parent)
@@ -42,9 +33,9 @@ AnswersDialog::AnswersDialog(QWidget *parent) : QDialog(parent)
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Атыңыз:"), {16, 20});
-    Edit1 = makeEdit(this, "Edit1", Label1, {104, 16, 177, 21}, nameLength);
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label1, {104, 16, 177, 21}, nameLength);
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Сыныбыңыз:"), {16, 52});
-    Edit2 = makeEdit(this, "Edit2", Label2, {104, 48, 177, 21}, classLength);
+    Edit2 = common::makeEdit(this, QStringLiteral("Edit2"), Label2, {104, 48, 177, 21}, classLength);
 
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("OK"), {64, 96, 75, 25});
     Button1->setDefault(true);

@@ -21,6 +21,8 @@ constexpr int answerWidth = 380;
 QuestionnaireWindow::QuestionnaireWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("Басты терезе"));
     common::setupWindow(this, common::Border::Sizeable,
                         common::clientFromOuter({420, 200}, common::Border::Sizeable));

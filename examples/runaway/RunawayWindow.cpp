@@ -5,6 +5,7 @@
 #include "examples/runaway/Runaway.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -26,6 +27,8 @@ constexpr int escapeGap = 8;
 RunawayWindow::RunawayWindow(QWidget *parent) : QWidget(parent), m_random(QRandomGenerator::global())
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(startTitle());
     // Width 480 and Height 360 are the outer size of a sizeable window.
     common::setupWindow(this, common::Border::Sizeable,
@@ -41,15 +44,16 @@ RunawayWindow::RunawayWindow(QWidget *parent) : QWidget(parent), m_random(QRando
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Бас мені!"), {16, 44, 75, 25});
     Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Ұстап көр!"), {192, 200, 75, 25});
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Терезенің атауы:"), {112, 50});
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(208, 46, 121, 21);
-    Edit1->setAccessibleName(Label2->text());
-    Label2->setBuddy(Edit1);
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label2, {208, 46, 121, 21});
 
     // The window can be made smaller, but not so small that the controls at
     // the top or the runaway button no longer fit.
     setMinimumSize(Edit1->geometry().right() + 1 + 16, escapeArea().top() + 3 * Button2->height());
+
+    // Tab follows the layout: the field beside the counter's button, then the
+    // button that runs away.
+    setTabOrder(Button1, Edit1);
+    setTabOrder(Edit1, Button2);
 
     connect(Button1, &QPushButton::clicked, this, &RunawayWindow::Button1Click);
     connect(Edit1, &QLineEdit::textChanged, this, &RunawayWindow::Edit1Change);

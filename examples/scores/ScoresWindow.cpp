@@ -3,6 +3,8 @@
 // row at the bottom.
 #include "ScoresWindow.h"
 
+#include "common/Button.h"
+#include "common/FocusFrame.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -15,20 +17,12 @@
 
 namespace scores {
 
-namespace {
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, QRect place)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-} // namespace
-
 ScoresWindow::ScoresWindow(QWidget *parent)
     : QWidget(parent), m_randomize([] { return QRandomGenerator::system()->generate(); })
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral("Ұпайлар"));
     common::setupWindow(this, common::Border::Sizeable, {395, 276});
     common::centreOnFirstShow(this);
@@ -38,10 +32,12 @@ ScoresWindow::ScoresWindow(QWidget *parent)
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(8, 8, 120, 260);
     ListBox1->setAccessibleName(QStringLiteral("Ұпайлар"));
+    // Empty until it is filled: the frame shows where the focus is.
+    common::addFocusFrame(ListBox1);
 
-    Button1 = makeButton(this, QStringLiteral("Button1"), QStringLiteral("Толтыру"), {140, 8, 75, 25});
-    Button2 = makeButton(this, QStringLiteral("Button2"), QStringLiteral("Талдау"), {224, 8, 75, 25});
-    Button3 = makeButton(this, QStringLiteral("Button3"), QStringLiteral("Сұрыптау"), {308, 8, 75, 25});
+    Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Толтыру"), {140, 8, 75, 25});
+    Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Талдау"), {224, 8, 75, 25});
+    Button3 = common::makeButton(this, QStringLiteral("Button3"), QStringLiteral("Сұрыптау"), {308, 8, 75, 25});
 
     // Several lines, sized to them: the analysis.
     Label1 = common::makeLabel(this, QStringLiteral("Label1"), QString(), {140, 48});
@@ -51,7 +47,7 @@ ScoresWindow::ScoresWindow(QWidget *parent)
     Edit1->setGeometry(140, 214, 145, 21);
     Edit1->setAccessibleName(QStringLiteral("Ізделетін ұпай"));
 
-    Button4 = makeButton(this, QStringLiteral("Button4"), QStringLiteral("Іздеу"), {308, 212, 75, 25});
+    Button4 = common::makeButton(this, QStringLiteral("Button4"), QStringLiteral("Іздеу"), {308, 212, 75, 25});
 
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), QString(), {140, 246});
 

@@ -1,5 +1,6 @@
 #include "examples/subroutines/DemoWindow.h"
 
+#include "common/Button.h"
 #include "common/ClickableLabel.h"
 #include "common/Process.h"
 #include "common/Window.h"
@@ -12,6 +13,8 @@ DemoWindow::DemoWindow(const QString &objectName, QSize clientSize, const QStrin
     : QWidget(parent)
 {
     setObjectName(objectName);
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     common::setupWindow(this, common::Border::Tool, clientSize);
     setWindowTitle(caption);
     setFont(common::pixelFont(QStringLiteral("MS Sans Serif"), 11));

@@ -6,6 +6,7 @@
 #include "examples/timetable/SubjectList.h"
 #include "examples/timetable/Timetable.h"
 #include "common/Button.h"
+#include "common/FocusFrame.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,6 +107,9 @@ TimetableWindow::TimetableWindow(QWidget *parent) : QWidget(parent)
     BitBtn1 = common::makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), {136, 120, 57, 25});
     BitBtn1->setIcon(checkMark());
     BitBtn1->setDefault(true);
+    // Enter, wherever the key is not used, presses the focused push button,
+    // else the default one, OK.
+    common::pressButtonsOnEnter(this, BitBtn1);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -133,6 +136,8 @@ TimetableWindow::TimetableWindow(QWidget *parent) : QWidget(parent)
     for (int day = 0; day < DayCount; ++day) {
         m_dayLists[size_t(day)]->setFrameShape(QFrame::NoFrame);
         m_dayLists[size_t(day)]->setAccessibleName(days[day]);
+        // Drawn without a frame: the focus needs one of its own.
+        common::addFocusFrame(m_dayLists[size_t(day)]);
     }
 
     ScrollBar1 = new StepScrollBar(Qt::Horizontal, this);
@@ -172,18 +177,6 @@ void TimetableWindow::FormCreate()
     ListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox2->clear();
     ListBox1->setDragDropMode(QAbstractItemView::DragOnly);
-}
-
-void TimetableWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A focused push button is pressed by Enter itself, as on the
-        // platform the window is modelled on; otherwise the default one.
-        auto *focusedButton = qobject_cast<QPushButton *>(focusWidget());
-        (focusedButton ? focusedButton : BitBtn1)->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool TimetableWindow::eventFilter(QObject *watched, QEvent *event)

@@ -29,8 +29,6 @@ public:
     ~TimetableWindow() override;
 
 protected:
-    // Enter presses the default button, OK, wherever the key is not used.
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "examples/weightcase/Conversions.h"
 
 #include "common/Button.h"
+#include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
 #include "common/Window.h"
@@ -20,6 +21,8 @@ namespace weightcase {
 ConverterWindow::ConverterWindow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Enter presses the push button that has the keyboard focus.
+    common::pressButtonsOnEnter(this, nullptr);
     setWindowTitle(QStringLiteral(" Case операторы "));
     common::setupWindow(this, common::Border::Tool, {317, 256});
     common::centreOnFirstShow(this);
@@ -41,11 +44,7 @@ ConverterWindow::ConverterWindow(QWidget *parent) : QWidget(parent)
 
     Label2 = common::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Фунтты енгiз"), {8, 168});
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(88, 168, 121, 21);
-    Edit1->setAccessibleName(Label2->text());
-    Label2->setBuddy(Edit1);
+    Edit1 = common::makeEdit(this, QStringLiteral("Edit1"), Label2, {88, 168, 121, 21});
 
     Button1 = common::makeButton(this, QStringLiteral("Button1"), QStringLiteral("Есепте "), {216, 168, 75, 25});
     // The conversion error is reported at the handler: it never unwinds

@@ -3,6 +3,7 @@
 // clear, "Жабу" closes, and every bad input is reported in a message box
 // while the fields keep what was typed.
 #include "ModalCatcher.h"
+#include "FieldTyping.h"
 #include "WindowTesting.h"
 
 #include "examples/calculator/CalculatorWindow.h"
@@ -67,12 +68,7 @@ void TestCalculatorWindow::cleanup()
 
 void TestCalculatorWindow::type(const char *field, const QString &text)
 {
-    auto *edit = control<QLineEdit>(field);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    testsupport::typeText(edit, text);
-    QCOMPARE(edit->text(), text);
+    testsupport::retype(control<QLineEdit>(field), text);
 }
 
 void TestCalculatorWindow::startState()

@@ -144,8 +144,10 @@ void TestCurves::pressDrawsAxesThenCurvesFollow()
     auto *parabolaCaption = form.findChild<QLabel *>(QStringLiteral("Label1"));
     const QColor background = form.palette().color(QPalette::Window);
 
+    // A speed button: the click leaves the keyboard focus where it was.
+    QWidget *focused = QApplication::focusWidget();
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(!button->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), focused);
     QImage shown = area->grab().toImage();
     // The axes, their end points left out.
     QCOMPARE(shown.pixelColor(320, 0), black);

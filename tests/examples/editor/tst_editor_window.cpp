@@ -3,6 +3,7 @@
 // memo's context menu, and the question before changed text is thrown away,
 // answered every way on every path that throws it away.
 #include "ModalCatcher.h"
+#include "FieldTyping.h"
 #include "WindowTesting.h"
 #include "examples/editor/EditorWindow.h"
 
@@ -62,7 +63,7 @@ void TestEditorWindow::init()
     m_savePrompts = 0;
     m_saveAnswer.clear();
     m_window = std::make_unique<EditorWindow>();
-    Dialogs dialogs;
+    common::EditorDialogs dialogs;
     dialogs.saveFileName = [this](QWidget *) {
         ++m_savePrompts;
         return m_saveAnswer;
@@ -83,14 +84,7 @@ void TestEditorWindow::cleanup()
 
 void TestEditorWindow::type(const QString &text)
 {
-    auto *memo = control<QPlainTextEdit>("Memo1");
-    memo->setFocus();
-    for (QChar c : text) {
-        if (c == u'\n')
-            QTest::keyClick(memo, Qt::Key_Return);
-        else
-            testsupport::typeText(memo, QString(c));
-    }
+    testsupport::typeLines(control<QPlainTextEdit>("Memo1"), text);
 }
 
 void TestEditorWindow::menusAndToolBar()

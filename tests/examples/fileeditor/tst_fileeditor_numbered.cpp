@@ -1,6 +1,6 @@
 // The numbered copy: every memo line with its number, Kazakh letters and
 // empty lines kept, nothing for an empty memo.
-#include "examples/editor/TextFiles.h"
+#include "common/TextFiles.h"
 #include "examples/fileeditor/NumberedLines.h"
 
 #include <QTest>
@@ -33,7 +33,7 @@ void TestNumberedLines::numbered()
 {
     QFETCH(QString, text);
     QFETCH(QString, copy);
-    QCOMPARE(fileeditor::numberedLines(editor::memoLines(text)), copy);
+    QCOMPARE(fileeditor::numberedLines(common::memoLines(text)), copy);
 }
 
 QTEST_GUILESS_MAIN(TestNumberedLines)

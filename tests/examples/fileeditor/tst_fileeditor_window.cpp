@@ -4,9 +4,11 @@
 // lost; changed text is asked about on New, Open and closing.
 #include "ModalCatcher.h"
 #include "OrdinaryUser.h"
+#include "FieldTyping.h"
 #include "WindowTesting.h"
-#include "examples/editor/TextFiles.h"
 #include "examples/fileeditor/FileEditorWindow.h"
+
+#include "common/TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +82,7 @@ void TestFileEditorWindow::init()
     m_openPrompts = m_savePrompts = 0;
 
     m_window = std::make_unique<FileEditorWindow>();
-    editor::Dialogs dialogs;
+    common::EditorDialogs dialogs;
     dialogs.openFileName = [this](QWidget *) {
         ++m_openPrompts;
         return m_openAnswer;
@@ -119,14 +121,8 @@ QByteArray TestFileEditorWindow::contents(const QString &name) const
 
 void TestFileEditorWindow::type(const QString &text)
 {
-    memo()->setFocus();
     memo()->moveCursor(QTextCursor::End);
-    for (QChar c : text) {
-        if (c == u'\n')
-            QTest::keyClick(memo(), Qt::Key_Return);
-        else
-            testsupport::typeText(memo(), QString(c));
-    }
+    testsupport::typeLines(memo(), text);
 }
 
 void TestFileEditorWindow::key(int key, Qt::KeyboardModifiers modifiers)
@@ -224,7 +220,7 @@ void TestFileEditorWindow::openRefused()
     } else if (kind == u"large") {
         QFile file(m_openAnswer);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(editor::maxTextFileSize + 1));
+        QVERIFY(file.resize(common::maxTextFileSize + 1));
     }
     ModalCatcher catcher;
     catcher.setAnswer(QMessageBox::No); // do not save "бар.txt"

@@ -4,6 +4,7 @@
 #include "examples/greeting/GreetingWindow.h"
 
 #include "common/Application.h"
+#include "FieldTyping.h"
 #include "WindowTesting.h"
 
 #include <QAccessible>
@@ -59,12 +60,7 @@ void TestGreetingWindow::cleanup()
 
 void TestGreetingWindow::typeName(const QString &text)
 {
-    auto *edit = control<QLineEdit>("Edit1");
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    testsupport::typeText(edit, text);
-    QCOMPARE(edit->text(), text);
+    testsupport::retype(control<QLineEdit>("Edit1"), text);
 }
 
 void TestGreetingWindow::startState()

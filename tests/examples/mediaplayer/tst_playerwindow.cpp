@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -40,17 +41,26 @@ QString barState(const QWidget *window)
 
 // Picks the file in the open dialog once it is shown modally, as a student
 // types its full name into the name field and presses Open; tries again
-// until the dialog has closed.
-void chooseWhenAsked(const QString &path)
+// until the dialog has closed. The folder it started in goes to shownFolder.
+void chooseWhenAsked(const QString &path, QString *shownFolder = nullptr)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, seen = false]() mutable {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, shownFolder, seen = false]() mutable {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible()) {
             if (seen)
                 poll->deleteLater();
             return;
+        }
+        if (!seen) {
+            if (shownFolder)
+                *shownFolder = dialog->directory().absolutePath();
+            // Done once this dialog has been answered, before the next one is asked.
+            QObject::connect(dialog, &QDialog::finished, poll, [poll] {
+                poll->stop();
+                poll->deleteLater();
+            });
         }
         seen = true;
         if (path.isEmpty()) {
@@ -76,6 +86,9 @@ private Q_SLOTS:
     void unplayableFileIsReported();
     void cancelledDialogChangesNothing();
     void closingStopsThePlayer();
+    void handlersBeforeTheFirstFrame_data();
+    void handlersBeforeTheFirstFrame();
+    void openDialogStartsInTheStudentsFolder();
 
 private:
     struct Parts {
@@ -95,12 +108,16 @@ private:
     }
 
     QTemporaryDir m_empty;
+    QTemporaryDir m_home; // the student's home, documents and settings
 };
 
 void TestPlayerWindow::initTestCase()
 {
     QVERIFY2(QFileInfo::exists(mediaFolder() + QStringLiteral("/salem.wav")), qPrintable(mediaFolder()));
     QVERIFY(m_empty.isValid());
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toLocal8Bit());
 }
 
 void TestPlayerWindow::startsWithTheSampleVideo()
@@ -204,8 +221,17 @@ void TestPlayerWindow::unplayableFileIsReported()
     QCOMPARE(window.mode(), Mode::NotOpen);
     QCOMPARE(barState(&window), QStringLiteral("0000"));
     QCOMPARE(p.time->text(), QString());
-    // Reported once however often the player repeats it.
-    QTest::qWait(300);
+    // Reported once however often the player repeats it: a repeat would
+    // open its box before a call queued after it runs.
+    Q_EMIT p.player->errorOccurred(QMediaPlayer::FormatError, QStringLiteral("again"));
+    bool queuedRan = false;
+    QWidget *modalThen = nullptr;
+    QTimer::singleShot(0, &window, [&] {
+        modalThen = QApplication::activeModalWidget();
+        queuedRan = true;
+    });
+    QTRY_VERIFY(queuedRan);
+    QVERIFY(!modalThen);
     QCOMPARE(catcher.boxes().size(), 1);
 
     // The next file plays as usual.
@@ -236,11 +262,87 @@ void TestPlayerWindow::closingStopsThePlayer()
     // The player is set up once the first frame is out.
     QTRY_VERIFY(window.findChild<QMediaPlayer *>());
     QTRY_COMPARE_WITH_TIMEOUT(window.mode(), Mode::Playing, playerWait);
-    // The signal sound plays over the video without disturbing it.
+    // The signal sound plays over the video without disturbing it: the
+    // bundled sound itself, not the beep the window falls back to.
+    auto *signal = window.findChild<QSoundEffect *>();
+    QVERIFY(signal);
+    QVERIFY(signal->source().toLocalFile().endsWith(mediaplayer::PlayerWindow::signalFileName()));
+    QTRY_COMPARE_WITH_TIMEOUT(signal->status(), QSoundEffect::Ready, playerWait);
     QTest::mouseClick(testsupport::control<QPushButton>(&window, "Button2"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(signal->isPlaying(), playerWait);
     QCOMPARE(window.mode(), Mode::Playing);
     window.close();
     QCOMPARE(parts(window).player->playbackState(), QMediaPlayer::StoppedState);
+}
+
+void TestPlayerWindow::handlersBeforeTheFirstFrame_data()
+{
+    QTest::addColumn<QString>("handler");
+    for (const char *handler : {"FormCreate", "Timer1Timer", "Button2Click", "btPlayClick", "btPauseClick",
+                                "btStopClick", "btPrevClick", "Button1Click cancelled", "openAndPlay"})
+        QTest::newRow(handler) << handler;
+}
+
+void TestPlayerWindow::handlersBeforeTheFirstFrame()
+{
+    // The player is made once the first frame is out; a handler called
+    // before that (by a test, or the student faster than the framework)
+    // must still do what it can.
+    QFETCH(QString, handler);
+    mediaplayer::PlayerWindow window(mediaFolder());
+    QVERIFY(!window.findChild<QMediaPlayer *>());
+    using Handler = void (mediaplayer::PlayerWindow::*)();
+    const QHash<QString, Handler> handlers{
+        {QStringLiteral("FormCreate"), &mediaplayer::PlayerWindow::FormCreate},
+        {QStringLiteral("Timer1Timer"), &mediaplayer::PlayerWindow::Timer1Timer},
+        {QStringLiteral("Button2Click"), &mediaplayer::PlayerWindow::Button2Click},
+        {QStringLiteral("btPlayClick"), &mediaplayer::PlayerWindow::btPlayClick},
+        {QStringLiteral("btPauseClick"), &mediaplayer::PlayerWindow::btPauseClick},
+        {QStringLiteral("btStopClick"), &mediaplayer::PlayerWindow::btStopClick},
+        {QStringLiteral("btPrevClick"), &mediaplayer::PlayerWindow::btPrevClick},
+    };
+    if (handler == u"openAndPlay") {
+        window.openAndPlay(mediaFolder() + QStringLiteral("/salem.wav"));
+        QCOMPARE(parts(window).name->text(), QStringLiteral("salem.wav"));
+        window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(window.mode(), Mode::Playing, playerWait);
+        return;
+    }
+    if (handler == u"Button1Click cancelled") {
+        chooseWhenAsked(QString());
+        window.Button1Click();
+    } else {
+        (window.*handlers.value(handler))();
+    }
+    QCOMPARE(window.mode(), Mode::NotOpen);
+    QCOMPARE(barState(&window), QStringLiteral("0000"));
+    QCOMPARE(parts(window).time->text(), QString());
+    QCOMPARE(parts(window).name->text(), QStringLiteral("sabak.webm"));
+    // Shown afterwards, the window plays its sample as usual.
+    window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(window.mode(), Mode::Playing, playerWait);
+}
+
+void TestPlayerWindow::openDialogStartsInTheStudentsFolder()
+{
+    // Not the textbook folder, which an installed textbook cannot write to,
+    // but the student's documents, then the folder last used.
+    // Forgets where the earlier tests opened their files.
+    QFile::remove(m_home.filePath(QStringLiteral(".config/Ondaskor/mediaplayer.ini")));
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::copy(mediaFolder() + QStringLiteral("/salem.wav"), elsewhere.filePath(QStringLiteral("salem.wav"))));
+    const auto shownFolder = [this](const QString &pick) {
+        mediaplayer::PlayerWindow window(m_empty.path());
+        window.show();
+        QString shown;
+        chooseWhenAsked(pick, &shown);
+        QTest::mouseClick(testsupport::control<QPushButton>(&window, "Button1"), Qt::LeftButton);
+        return QFileInfo(shown).canonicalFilePath();
+    };
+    const QString documents = m_home.filePath(QStringLiteral("Documents"));
+    QCOMPARE(shownFolder(elsewhere.filePath(QStringLiteral("salem.wav"))), QFileInfo(documents).canonicalFilePath());
+    QVERIFY(QFileInfo(documents).isDir());
+    QCOMPARE(shownFolder(QString()), QFileInfo(elsewhere.path()).canonicalFilePath());
 }
 
 QTEST_MAIN(TestPlayerWindow)

@@ -81,11 +81,12 @@ void TestRunawayWindow::startState()
     QCOMPARE(control<QLineEdit>("Edit1")->accessibleName(), QStringLiteral("Терезенің атауы:"));
     checkButtonPlace();
 
-    // Tab goes in the order the controls were placed; the runaway button can
-    // be reached and pressed from the keyboard, where it does not run.
+    // Tab follows the layout: the field beside the counter's button, then
+    // the runaway button, which can be reached and pressed from the keyboard,
+    // where it does not run.
     control<QPushButton>("Button1")->setFocus();
     QTRY_VERIFY(control<QPushButton>("Button1")->hasFocus());
-    for (const char *next : {"Button2", "Edit1", "Button1"}) {
+    for (const char *next : {"Edit1", "Button2", "Button1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }

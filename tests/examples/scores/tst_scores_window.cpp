@@ -2,6 +2,7 @@
 // the buttons, type the score to look for, and get a message for text that is
 // no whole number while the field keeps it.
 #include "ModalCatcher.h"
+#include "FieldTyping.h"
 #include "WindowTesting.h"
 #include "examples/scores/ScoresWindow.h"
 
@@ -70,12 +71,7 @@ void TestScoresWindow::cleanup()
 
 void TestScoresWindow::typeScore(const QString &text)
 {
-    auto *edit = control<QLineEdit>("Edit1");
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    testsupport::typeText(edit, text);
-    QCOMPARE(edit->text(), text);
+    testsupport::retype(control<QLineEdit>("Edit1"), text);
 }
 
 QStringList TestScoresWindow::listed() const

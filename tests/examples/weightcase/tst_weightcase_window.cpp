@@ -6,6 +6,7 @@
 #include "examples/weightcase/ConverterWindow.h"
 
 #include "common/Application.h"
+#include "tests/support/FieldTyping.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QLabel>
@@ -79,12 +80,7 @@ void TestWeightcaseWindow::pickCountry(int position)
 
 void TestWeightcaseWindow::typePounds(const QString &text)
 {
-    auto *edit = control<QLineEdit>("Edit1");
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    testsupport::typeText(edit, text);
-    QCOMPARE(edit->text(), text);
+    testsupport::retype(control<QLineEdit>("Edit1"), text);
 }
 
 void TestWeightcaseWindow::pressButton()

@@ -1,6 +1,6 @@
 // Reading and saving the editors' files. Every refusal names the file and the
 // reason in Kazakh, since the student has to decide what to do next.
-#include "TextFiles.h"
+#include "common/TextFiles.h"
 
 #include "common/TextEncoding.h"
 
@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace editor {
+namespace common {
 
 namespace {
 QString shownName(const QString &path)
@@ -114,4 +114,4 @@ int lineCount(QStringView text)
     return int(text.count(u'\n')) + (text.endsWith(u'\n') ? 0 : 1);
 }
 
-} // namespace editor
+} // namespace common

@@ -1,24 +1,31 @@
 // The standard dialogs set up as the editor pages set them up: the same
 // filter for opening and saving, "txt" as the default extension, an existing
 // file required for opening and a question before one is replaced.
-#include "Dialogs.h"
+#include "common/TextEditor.h"
 
+#include "common/FileFolders.h"
+#include "common/Memo.h"
 #include "common/Messages.h"
+#include "common/Window.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace editor {
+namespace common {
 
 namespace {
 const QStringList fileFilter{QStringLiteral("Мәтіндік файлдар (*.txt)"), QStringLiteral("Барлық файлдар (*)")};
 
-QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode)
+QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const DialogFolder &folder)
 {
     QFileDialog dialog(parent);
+    dialog.setDirectory(folder.start());
     dialog.setAcceptMode(mode);
     dialog.setNameFilters(fileFilter);
     if (mode == QFileDialog::AcceptOpen) {
@@ -31,15 +38,18 @@ QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    folder.remember(chosen);
+    return chosen;
 }
 } // namespace
 
-Dialogs standardDialogs()
+EditorDialogs standardDialogs(const QString &program)
 {
-    Dialogs dialogs;
-    dialogs.openFileName = [](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptOpen); };
-    dialogs.saveFileName = [](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptSave); };
+    EditorDialogs dialogs;
+    const DialogFolder folder(program);
+    dialogs.openFileName = [folder](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptOpen, folder); };
+    dialogs.saveFileName = [folder](QWidget *parent) { return askFileName(parent, QFileDialog::AcceptSave, folder); };
     dialogs.font = [](QWidget *parent, const QFont &current) -> std::optional<QFont> {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, current, parent, QStringLiteral("Қаріп"));
@@ -54,7 +64,7 @@ Dialogs standardDialogs()
 
 SaveAnswer askToSaveChanges(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, common::programTitle(), QStringLiteral("Мәтін өзгертілді. Сақталсын ба?"),
+    QMessageBox box(QMessageBox::Question, programTitle(), QStringLiteral("Мәтін өзгертілді. Сақталсын ба?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Иә"));
@@ -72,4 +82,48 @@ SaveAnswer askToSaveChanges(QWidget *parent)
     }
 }
 
-} // namespace editor
+bool mayDiscardText(QWidget *parent, const QPlainTextEdit *memo, const std::function<bool()> &save)
+{
+    if (!memo->document()->isModified())
+        return true;
+    switch (askToSaveChanges(parent)) {
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Save:
+        break;
+    }
+    return save();
+}
+
+Memo *makeEditorMemo(QMainWindow *window, bool wordWrap)
+{
+    auto *memo = new Memo(window);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setAccessibleName(QStringLiteral("Мәтін"));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setWordWrap(memo, wordWrap);
+    window->setCentralWidget(memo);
+    memo->setFocus();
+    setupWindow(window, Border::Sizeable, {520, 360});
+    centreOnFirstShow(window);
+    return memo;
+}
+
+void setWordWrap(QPlainTextEdit *memo, bool wrap)
+{
+    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+}
+
+QAction *menuItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
+                  const QIcon &icon)
+{
+    QAction *item = menu->addAction(icon, caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    return item;
+}
+
+} // namespace common

@@ -7,14 +7,15 @@
 #include <QStringList>
 #include <QStringView>
 
-namespace editor {
+namespace common {
 
 // Larger files are refused: far beyond any text a student writes, and a memo
 // holding them would no longer answer.
 inline constexpr qint64 maxTextFileSize = 16 * 1024 * 1024;
 
 // The text of a file, or the message that says why it could not be read.
-struct ReadResult {
+struct ReadResult
+{
     QString text;
     QString error; // empty when the text was read
 
@@ -36,4 +37,4 @@ QString saveTextFile(const QString &path, const QString &text);
 QStringList memoLines(const QString &text);
 int lineCount(QStringView text);
 
-} // namespace editor
+} // namespace common

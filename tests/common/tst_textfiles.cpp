@@ -1,7 +1,7 @@
 // The editors' files: Kazakh text comes back as it was saved, a Windows-1251
 // file opens with its letters, what is no text is refused with a reason, and
 // a save that cannot happen leaves the old file as it was.
-#include "examples/editor/TextFiles.h"
+#include "common/TextFiles.h"
 
 #include "OrdinaryUser.h"
 
@@ -15,7 +15,7 @@
 #include <sys/resource.h>
 #endif
 
-using namespace editor;
+using namespace common;
 
 class TestTextFiles : public QObject
 {
@@ -97,11 +97,16 @@ void TestTextFiles::readRefused_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing") << "missing" << "мұндай файл жоқ";
-    QTest::newRow("a folder") << "folder" << "бұл — бума";
-    QTest::newRow("a picture") << "binary" << "бұл мәтіндік файл емес";
-    QTest::newRow("mark of UTF-8, bytes of something else") << "damaged" << "бұл мәтіндік файл емес";
-    QTest::newRow("over 16 MB") << "large" << "файл тым үлкен (16 МБ-тан асады)";
+    QTest::newRow("missing") << "missing"
+                             << "мұндай файл жоқ";
+    QTest::newRow("a folder") << "folder"
+                              << "бұл — бума";
+    QTest::newRow("a picture") << "binary"
+                               << "бұл мәтіндік файл емес";
+    QTest::newRow("mark of UTF-8, bytes of something else") << "damaged"
+                                                            << "бұл мәтіндік файл емес";
+    QTest::newRow("over 16 MB") << "large"
+                                << "файл тым үлкен (16 МБ-тан асады)";
 }
 
 void TestTextFiles::readRefused()
@@ -123,7 +128,8 @@ void TestTextFiles::readRefused()
     const ReadResult result = readTextFile(name);
     QVERIFY(!result.ok());
     QVERIFY(result.text.isEmpty());
-    QCOMPARE(result.error, QStringLiteral("«%1» файлын ашу мүмкін болмады: %2.").arg(QDir::toNativeSeparators(name), reason));
+    QCOMPARE(result.error,
+             QStringLiteral("«%1» файлын ашу мүмкін болмады: %2.").arg(QDir::toNativeSeparators(name), reason));
 }
 
 void TestTextFiles::kazakhRoundTrip()
@@ -154,8 +160,10 @@ void TestTextFiles::saveRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a name that is a folder") << "folder" << "бұл атпен бума бар";
-    QTest::newRow("a folder that does not exist") << "no folder" << "бумасы жоқ";
+    QTest::newRow("a name that is a folder") << "folder"
+                                             << "бұл атпен бума бар";
+    QTest::newRow("a folder that does not exist") << "no folder"
+                                                  << "бумасы жоқ";
 }
 
 void TestTextFiles::saveRefused()
@@ -171,8 +179,9 @@ void TestTextFiles::saveRefused()
         name = path(QStringLiteral("жоқ/a.txt"));
     }
     const QString error = saveTextFile(name, kazakh);
-    QVERIFY2(error.startsWith(QStringLiteral("«%1» файлын сақтау мүмкін болмады: ").arg(QDir::toNativeSeparators(name))),
-             qPrintable(error));
+    QVERIFY2(
+        error.startsWith(QStringLiteral("«%1» файлын сақтау мүмкін болмады: ").arg(QDir::toNativeSeparators(name))),
+        qPrintable(error));
     QVERIFY2(error.contains(reason), qPrintable(error));
     if (kind == u"folder") {
         QVERIFY(QFileInfo(name).isDir());
@@ -272,9 +281,9 @@ void TestTextFiles::memoLines()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
-    QCOMPARE(editor::memoLines(text), lines);
+    QCOMPARE(common::memoLines(text), lines);
     QCOMPARE(lineCount(text), lines.size());
 }
 
 QTEST_GUILESS_MAIN(TestTextFiles)
-#include "tst_editor_textfiles.moc"
+#include "tst_textfiles.moc"
