@@ -1,0 +1,15 @@
+program project1;
+// «Калькулятор»: төрт амал бір Button1Click процедурасымен, амал батырмалары
+// екі сан жазылғанда ғана жанады.
+
+{$mode delphi}
+
+uses
+  Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
+  Forms, Unit1;
+
+begin
+  Application.Initialize;
+  Application.CreateForm(TForm1, Form1);
+  Application.Run;
+end.
