@@ -1,0 +1,14 @@
+program scene;
+// «Күндіз және түнде»: ауыл көрінісі PaintBox1-дің OnPaint оқиғасында салынады.
+
+{$mode delphi}
+
+uses
+  Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
+  Forms, Unit1;
+
+begin
+  Application.Initialize;
+  Application.CreateForm(TForm1, Form1);
+  Application.Run;
+end.
