@@ -7,6 +7,9 @@ program editor;
 {$mode delphi}
 
 uses
+  {$IFDEF UNIX}
+  clocale, // жүйенің тіл және аймақ баптаулары: бөлшек белгісі, күн пішімі
+  {$ENDIF}
   Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
   Forms, Unit1;
 

@@ -5,6 +5,9 @@ program project1;
 {$mode delphi}
 
 uses
+  {$IFDEF UNIX}
+  clocale, // жүйенің тіл және аймақ баптаулары: бөлшек белгісі, күн пішімі
+  {$ENDIF}
   Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
   Forms, Unit1;
 
