@@ -5,7 +5,7 @@ program project1;
 
 uses
   {$IFDEF UNIX}
-  clocale, // жүйенің тіл және аймақ баптаулары: бөлшек белгісі, күн пішімі
+  clocale, // жүйенің тіл баптаулары: бөлшек санның үтірі не нүктесі, күн пішімі
   {$ENDIF}
   Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
   Forms, Unit1, Unit2;
