@@ -52,6 +52,13 @@ BEHAVIOUR = {
     "projects/1.5": [("click", "Басты терезе", 60, 136), ("window", "Анкета")],
 }
 
+# Programs whose main form sets its own title as it starts, so that the
+# caption of its .lfm is never seen: the title they show, as a pattern.
+SHOWN_TITLE = {
+    "teacher/projects/1.5-2": r"^Бағдарлама іске қосылды$",
+    "teacher/projects/1.5-3": r"^\d+ × \d+$",
+}
+
 
 class Project:
     def __init__(self, content, lpi):
@@ -137,15 +144,18 @@ def build(project, lazbuild, work):
     return None
 
 
-def visible_windows(pid, caption, display):
-    """Ids of the program's visible windows whose title is exactly caption."""
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid),
-                             "--name", "^" + re.escape(caption) + "$"],
+def exactly(caption):
+    return "^" + re.escape(caption) + "$"
+
+
+def visible_windows(pid, title, display):
+    """Ids of the program's visible windows whose title matches the pattern."""
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", title],
                             capture_output=True, text=True, env=dict(os.environ, DISPLAY=display))
     return result.stdout.split()
 
 
-def settle(pid, caption, display):
+def settle(pid, title, display):
     """Waits until the program's windows of that title have kept their ids
     and places for three seconds. With no window manager on the display, GTK
     maps a form first and, up to about two and a half seconds later, maps it
@@ -156,7 +166,7 @@ def settle(pid, caption, display):
     def still():
         state = [(window, subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True,
                                          text=True, env=environment).stdout)
-                 for window in visible_windows(pid, caption, display)]
+                 for window in visible_windows(pid, title, display)]
         seen.append(state)
         return state and len(seen) >= 15 and all(earlier == state for earlier in seen[-15:])
 
@@ -195,12 +205,14 @@ def run(project, display):
 
 def drive(project, process, display, environment):
     """Waits for the main form and plays the project's steps."""
-    if not wait_for(lambda: process.poll() is not None or visible_windows(process.pid, project.caption, display),
+    name = project.name.replace(os.sep, "/")
+    title = SHOWN_TITLE.get(name, exactly(project.caption))
+    if not wait_for(lambda: process.poll() is not None or visible_windows(process.pid, title, display),
                     START_TIMEOUT) or process.poll() is not None:
-        return f"the main form «{project.caption}» did not appear"
-    steps = BEHAVIOUR.get(project.name.replace(os.sep, "/"), [])
+        return f"the main form, titled {title}, did not appear"
+    steps = BEHAVIOUR.get(name, [])
     if steps:
-        settle(process.pid, project.caption, display)
+        settle(process.pid, title, display)
     for step in steps:
         problem = play(step, process.pid, display, environment)
         if problem:
@@ -213,7 +225,7 @@ def drive(project, process, display, environment):
 def play(step, pid, display, environment):
     kind = step[0]
     if kind == "click":
-        windows = visible_windows(pid, step[1], display)
+        windows = visible_windows(pid, exactly(step[1]), display)
         if not windows:
             return f"no window «{step[1]}» to click in"
         # GTK takes a click only once the pointer has entered the control.
@@ -229,12 +241,12 @@ def play(step, pid, display, environment):
     elif kind == "window":
         caption, _, count = step[1].partition("#")
         count = int(count or 1)
-        if not wait_for(lambda: len(visible_windows(pid, caption, display)) >= count, START_TIMEOUT):
+        if not wait_for(lambda: len(visible_windows(pid, exactly(caption), display)) >= count, START_TIMEOUT):
             return f"after the steps before it, no {count}. window «{caption}» appeared"
         # Keys go to the window that has the focus; with no window manager
         # on the display, the test gives it.
-        settle(pid, caption, display)
-        windows = visible_windows(pid, caption, display)
+        settle(pid, exactly(caption), display)
+        windows = visible_windows(pid, exactly(caption), display)
         if len(windows) < count:
             return f"the window «{caption}» appeared and went away"
         subprocess.run(["xdotool", "mousemove", "--window", windows[-1], "1", "1"], env=environment, check=True)
