@@ -1,0 +1,18 @@
+program project1;
+// «Қашқын батырма»: OnClick, OnMouseMove, OnChange және OnCreate оқиғаларына
+// жауап беретін шағын ойын.
+
+{$mode delphi}
+
+uses
+  {$IFDEF UNIX}
+  clocale, // жүйенің тіл баптаулары: бөлшек санның үтірі не нүктесі, күн пішімі
+  {$ENDIF}
+  Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
+  Forms, Unit1;
+
+begin
+  Application.Initialize;
+  Application.CreateForm(TForm1, Form1);
+  Application.Run;
+end.

@@ -1,0 +1,19 @@
+program clockdate;
+// TDateTime типі: Time және Date батырмалары, күнтізбе, секунд сайын жаңаратын сағат.
+// Lazarus-та TDateTimePicker компоненті DateTimeCtrls пакетінде (палитраның
+// Common Controls бетінде) тұр; жоба сол пакетті талап етеді.
+
+{$mode delphi}
+
+uses
+  {$IFDEF UNIX}
+  clocale, // жүйенің тіл баптаулары: бөлшек санның үтірі не нүктесі, күн пішімі
+  {$ENDIF}
+  Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
+  Forms, Unit1;
+
+begin
+  Application.Initialize;
+  Application.CreateForm(TForm1, Form1);
+  Application.Run;
+end.

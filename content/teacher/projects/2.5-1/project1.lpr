@@ -1,0 +1,20 @@
+program project1;
+// «Мұғалімге» бөлімі, 2.5-тақырыптың 1-тапсырмасының шешімі.
+// Lazarus-та string — UTF-8 жолы: қазақ әрпі екі байт, ал S[i] мен Length
+// байттарды санайды. Сондықтан шешімде әр әріп бір символ болатын
+// UnicodeString типі қолданылады; UTF8Decode мен UTF8Encode жолдарды айналдырады.
+
+{$mode delphi}
+
+uses
+  {$IFDEF UNIX}
+  clocale, // жүйенің тіл баптаулары: бөлшек санның үтірі не нүктесі, күн пішімі
+  {$ENDIF}
+  Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
+  Forms, Unit1;
+
+begin
+  Application.Initialize;
+  Application.CreateForm(TForm1, Form1);
+  Application.Run;
+end.
