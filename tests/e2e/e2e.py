@@ -345,12 +345,30 @@ def run_textbook(display, launcher, folder, environment, log_dir, what):
         shutil.rmtree(elsewhere, ignore_errors=True)
 
 
+def engine_command_lines():
+    """The command lines of the HTML engine's helper processes now running."""
+    lines = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                arguments = cmdline.read().split(b"\0")
+        except OSError:
+            continue
+        if arguments and arguments[0].endswith(b"QtWebEngineProcess"):
+            lines.append(" ".join(argument.decode(errors="replace") for argument in arguments))
+    return lines
+
+
 def run_as_student(display, launcher, folder, environment, work, log_dir):
     """The installed textbook started once by an ordinary user, as students
     start it: the HTML engine then runs its sandbox. It must show a page."""
     what = "as an ordinary user"
     command = [str(launcher)]
-    student = dict(environment)
+    # Nothing of the engine's own configuration passes: the sandbox must be on
+    # because the program leaves it on, not because a variable says so.
+    student = {k: v for k, v in environment.items() if not k.startswith("QTWEBENGINE")}
     if os.geteuid() == 0:
         command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", *command]
         home, run = work / "student-home", work / "student-run"
@@ -371,6 +389,12 @@ def run_as_student(display, launcher, folder, environment, work, log_dir):
             if not check(shows_page(display, main, accent_soft(folder, "intro"), alive=book.alive),
                          f"{what}: the HTML view shows the first page"):
                 print(book.output()[-3000:])
+            engine = engine_command_lines()
+            check(any("--type=renderer" in line for line in engine),
+                  f"{what}: the HTML engine runs its pages in processes of their own")
+            check(engine and not any("--no-sandbox" in line or "--disable-seccomp-filter-sandbox" in line
+                                     for line in engine),
+                  f"{what}: the HTML engine's sandbox is on (no --no-sandbox in {len(engine)} engine processes)")
             display.close_window(main)
             wait_until(lambda: all(name != TEXTBOOK for _, name in display.windows(book.process.pid)))
         close_and_wait(display, book, start, 0, what)
@@ -447,7 +471,7 @@ def main():
         folder, launcher = check_installation(prefix)
 
         server, display_name, display = start_display()
-        environment = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "WAYLAND"))}
+        environment = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "QTWEBENGINE", "WAYLAND"))}
         environment.update(DISPLAY=display_name, HOME=str(work / "home"), XDG_RUNTIME_DIR=str(work / "run"))
         (work / "home").mkdir()
         (work / "run").mkdir(mode=0o700)

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the project into a temporary prefix and checks what a school lab
 # gets: the self-contained textbook folder, the launcher, a valid menu entry
-# and valid AppStream metainfo.
+# and valid AppStream metainfo; then the Debian package as lintian reads it.
 set -euo pipefail
 build_dir=$1
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+package_dir=$(mktemp -d)
+trap 'rm -rf "$prefix" "$package_dir"' EXIT
 
 cmake --install "$build_dir" --prefix "$prefix" > /dev/null
 
@@ -29,4 +30,16 @@ metainfo="$prefix/share/metainfo/org.ondaskor.Ondaskor.metainfo.xml"
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || { echo "$report"; exit 1; }
 unexpected=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter ' || true)
 [ -z "$unexpected" ] || { echo "metainfo validation: $unexpected"; exit 1; }
+# A filter that matched nothing would pass any report: the note must be seen.
+grep -qE '^[EWIP]: .*: cid-contains-uppercase-letter ' <<<"$report" ||
+    { echo "metainfo validation: the accepted note was not reported; the check reads nothing: $report"; exit 1; }
+[ -f "$prefix/share/doc/ondaskor/copyright" ] || { echo "no copyright file"; exit 1; }
+[ -f "$prefix/share/man/man1/ondaskor.1.gz" ] || { echo "no manual page"; exit 1; }
+
+# The Debian package a lab installs: lintian finds no error in it.
+(cd "$package_dir" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" > /dev/null)
+deb=$(find "$package_dir" -maxdepth 1 -name 'ondaskor_*.deb' | head -n 1)
+[ -n "$deb" ] || { echo "cpack made no package"; exit 1; }
+lintian_report=$(lintian --allow-root --fail-on error "$deb" 2>&1) || { echo "lintian: $lintian_report"; exit 1; }
+grep -E '^E: ' <<<"$lintian_report" && { echo "lintian reported errors"; exit 1; }
 echo "installation checked: $folder"

@@ -295,8 +295,11 @@ void TestSecondaryWindows::videoTakesInputBesideTheTextbook()
 
 void TestSecondaryWindows::aboutStillBlocksTheVideo()
 {
+    // The page counts the clicks it gets: a click that About held back and
+    // the page received late would still be counted.
     writeLesson("<button style='position:absolute;left:0;top:0;width:300px;height:200px'"
-                " onclick=\"document.title='clicked'\">play</button>");
+                " onclick=\"window.clicks = (window.clicks || 0) + 1; document.title = 'clicks ' + window.clicks\">"
+                "play</button>");
     shell::VideoWindow *video = book().videoWindow();
     m_fixture->withTextbook([&] {
         QWebEngineView *view = openLesson();
@@ -304,9 +307,11 @@ void TestSecondaryWindows::aboutStillBlocksTheVideo()
         // About is modal over everything, the video window too.
         ShellFixture::whileShownModally(book().aboutWindow(), control<QWidget>(book().textbookWindow(), "Image2"), [&] {
             QTest::mouseClick(video->windowHandle(), Qt::LeftButton, {}, QPoint(100, 100));
-            QCOMPARE(runJs(view, QStringLiteral("document.title")), QStringLiteral("ready"));
         });
-        QCOMPARE(title(view), QStringLiteral("ready"));
+        // With About closed the same click reaches the page, once.
+        QTest::mouseClick(video->windowHandle(), Qt::LeftButton, {}, QPoint(100, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(title(view), QStringLiteral("clicks 1"), 20000);
+        QCOMPARE(runJs(view, QStringLiteral("String(window.clicks)")), QStringLiteral("1"));
     });
 }
 
