@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -159,7 +160,7 @@ struct SampleRunner::Run
 };
 
 SampleRunner::SampleRunner(const QString &unitFile, const QString &explanationsFile, QObject *parent)
-    : QObject(parent), m_unitFile(unitFile), m_compiler(QStandardPaths::findExecutable(QStringLiteral("fpc"))),
+    : QObject(parent), m_unitFile(QFileInfo(unitFile).absoluteFilePath()), m_compiler(QStandardPaths::findExecutable(QStringLiteral("fpc"))),
       m_explanations(readExplanations(explanationsFile))
 { }
 

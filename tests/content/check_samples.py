@@ -94,6 +94,7 @@ class Sample:
         self.run = None       # statements run after compiling
         self.expect = None    # the output the page states
         self.forms = {}       # form number -> [(control, class)], this sample's own form lines
+        self.no_button = None  # reason it is not run from its page
 
     @property
     def page(self):
@@ -185,6 +186,8 @@ def read_data(samples, page_form_lines):
                 sample.skip = rest
             elif directive == "declare":
                 sample.declare.append(rest)
+            elif directive == "no-button":
+                sample.no_button = rest
             elif directive == "then-declare":
                 sample.declare_after.append(rest)
             elif directive == "after":
@@ -351,7 +354,7 @@ READS = re.compile(r"\b(ReadLn|Read|InputBox|InputQuery)\b", re.I)
 
 def page_run(sample, samples):
     """How the sample runs from its page: (statements, traced) or None when it cannot run alone."""
-    if sample.skip is not None or re.match(r"unit\b", first_word(sample.code), re.I):
+    if sample.skip is not None or sample.no_button is not None or re.match(r"unit\b", first_word(sample.code), re.I):
         return None
     if sample.run is not None:
         return sample.run, False
