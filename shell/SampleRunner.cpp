@@ -137,6 +137,7 @@ void enterSandbox(const Sandbox &sandbox)
 const QRegularExpression UnhandledLine(QStringLiteral(R"(^An unhandled exception occurred at \$[0-9A-Fa-f]+:\s*$)"));
 const QRegularExpression ExceptionLine(QStringLiteral(R"(^(E\w+|Exception): (.*)$)"));
 const QRegularExpression AddressLine(QStringLiteral(R"(^\s*\$[0-9A-Fa-f]+(\s.*)?$)"));
+const QRegularExpression TraceLine(QStringLiteral(R"(line (\d+) of sample\.pas)"));
 const QRegularExpression RuntimeErrorLine(QStringLiteral(R"(^Runtime error (\d+) at \$[0-9A-Fa-f]+\s*$)"));
 const QRegularExpression CompilerLine(QStringLiteral(R"(^sample\.pas\((\d+)(?:,(\d+))?\) (Error|Fatal): (.*)$)"));
 
@@ -160,7 +161,8 @@ struct SampleRunner::Run
 };
 
 SampleRunner::SampleRunner(const QString &unitFile, const QString &explanationsFile, QObject *parent)
-    : QObject(parent), m_unitFile(QFileInfo(unitFile).absoluteFilePath()), m_compiler(QStandardPaths::findExecutable(QStringLiteral("fpc"))),
+    : QObject(parent), m_unitFile(QFileInfo(unitFile).absoluteFilePath()),
+      m_compiler(QStandardPaths::findExecutable(QStringLiteral("fpc"))),
       m_explanations(readExplanations(explanationsFile))
 { }
 
@@ -287,9 +289,11 @@ void SampleRunner::compileSample()
     });
     // Range checks on: an index past an array's end stops the run with an
     // error a beginner can read, instead of writing over other variables.
-    process->start(m_compiler, {QStringLiteral("-Mdelphi"), QStringLiteral("-ve"), QStringLiteral("-Cr"),
-                                QStringLiteral("-Fu") + m_unitDir->path(), QStringLiteral("-FU") + dir,
-                                QStringLiteral("-FE") + dir, QStringLiteral("sample.pas")});
+    // Line information: a run error names the line it happened at.
+    process->start(m_compiler,
+                   {QStringLiteral("-Mdelphi"), QStringLiteral("-ve"), QStringLiteral("-Cr"), QStringLiteral("-gl"),
+                    QStringLiteral("-Fu") + m_unitDir->path(), QStringLiteral("-FU") + dir, QStringLiteral("-FE") + dir,
+                    QStringLiteral("sample.pas")});
 }
 
 void SampleRunner::runProgram()
@@ -353,6 +357,7 @@ void SampleRunner::runProgram()
         // The run's error report is moved out of the output into a message.
         QStringList kept;
         QString error;
+        int errorLine = 0;
         bool inReport = false;
         for (const QString &line : QString::fromUtf8(current.output).split(u'\n')) {
             if (UnhandledLine.match(line).hasMatch()) {
@@ -365,8 +370,14 @@ void SampleRunner::runProgram()
                     error = line.trimmed();
                     continue;
                 }
-                if (AddressLine.match(line).hasMatch() || line.trimmed().isEmpty())
+                if (AddressLine.match(line).hasMatch() || line.trimmed().isEmpty()) {
+                    // The innermost call in the student's code names the line.
+                    const QRegularExpressionMatch where = TraceLine.match(line);
+                    const int codeLine = where.hasMatch() ? where.captured(1).toInt() - current.firstCodeLine + 1 : 0;
+                    if (errorLine == 0 && current.firstCodeLine > 0 && codeLine >= 1 && codeLine <= current.codeLines)
+                        errorLine = codeLine;
                     continue;
+                }
                 inReport = false;
             }
             const QRegularExpressionMatch runtime = RuntimeErrorLine.match(line);
@@ -392,7 +403,7 @@ void SampleRunner::runProgram()
             if (error.isEmpty())
                 error = status == QProcess::CrashExit ? QStringLiteral("Stopped by signal %1").arg(exitCode)
                                                       : QStringLiteral("Exit code %1").arg(exitCode);
-            result.messages.append({0, 0, error, explain(m_explanations, error)});
+            result.messages.append({errorLine, 0, error, explain(m_explanations, error)});
             result.summary = RunErrorText.arg(secondsText(elapsed));
         }
         if (result.truncated)

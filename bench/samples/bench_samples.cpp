@@ -27,28 +27,27 @@ namespace {
 const QString Program = QStringLiteral("program sample;\n{$mode delphi}{$H+}\nuses SysUtils, Classes, vclstub;\n"
                                        "{@CODE@}\n");
 // Twenty lines, as a page's longer samples are: a routine, a loop, a branch, output.
-const QString Sample = QStringLiteral(
-    "function IsPrime(N: Integer): Boolean;\n"
-    "var\n"
-    "  D: Integer;\n"
-    "begin\n"
-    "  Result := N > 1;\n"
-    "  D := 2;\n"
-    "  while Result and (D * D <= N) do\n"
-    "  begin\n"
-    "    Result := N mod D <> 0;\n"
-    "    Inc(D);\n"
-    "  end;\n"
-    "end;\n"
-    "\n"
-    "var\n"
-    "  I, Count: Integer;\n"
-    "begin\n"
-    "  Count := 0;\n"
-    "  for I := 1 to 1000 do\n"
-    "    if IsPrime(I) then Inc(Count);\n"
-    "  WriteLn('Жай сандар: ', Count);\n"
-    "end.");
+const QString Sample = QStringLiteral("function IsPrime(N: Integer): Boolean;\n"
+                                      "var\n"
+                                      "  D: Integer;\n"
+                                      "begin\n"
+                                      "  Result := N > 1;\n"
+                                      "  D := 2;\n"
+                                      "  while Result and (D * D <= N) do\n"
+                                      "  begin\n"
+                                      "    Result := N mod D <> 0;\n"
+                                      "    Inc(D);\n"
+                                      "  end;\n"
+                                      "end;\n"
+                                      "\n"
+                                      "var\n"
+                                      "  I, Count: Integer;\n"
+                                      "begin\n"
+                                      "  Count := 0;\n"
+                                      "  for I := 1 to 1000 do\n"
+                                      "    if IsPrime(I) then Inc(Count);\n"
+                                      "  WriteLn('Жай сандар: ', Count);\n"
+                                      "end.");
 
 // Kilobytes of a /proc status field ("VmHWM:", "VmRSS:") of a process.
 long statusKb(const QString &pid, const char *field)
@@ -130,11 +129,10 @@ int main(int argc, char **argv)
     shell::SampleResult last;
     for (int run = 0; run <= runs; ++run) {
         QEventLoop loop;
-        QObject::connect(&runner, &shell::SampleRunner::finished, &loop,
-                         [&](int, const shell::SampleResult &result) {
-                             last = result;
-                             loop.quit();
-                         });
+        QObject::connect(&runner, &shell::SampleRunner::finished, &loop, [&](int, const shell::SampleResult &result) {
+            last = result;
+            loop.quit();
+        });
         QElapsedTimer clock;
         clock.start();
         runner.start(Program, Sample, {});

@@ -86,7 +86,8 @@ int main(int argc, char *argv[])
                 problem = QStringLiteral("%1: prints\n    %2\n  but the page says\n    %3\n  (%4)%5")
                               .arg(name, visible(result.output), *sample.expected, result.summary, said);
         } else if (result.outcome != Outcome::Finished && !(sample.readsInput && result.outcome == Outcome::RunError)) {
-            problem = QStringLiteral("%1: %2%3\n    output: %4").arg(name, result.summary, said, result.output.left(300));
+            problem = QStringLiteral("%1: %2%3\n    output: %4")
+                          .arg(name, result.summary, said, result.output.left(300));
         }
         if (problem.isEmpty() && !sample.page.startsWith(u"teacher/"))
             ++pageSamples;
@@ -102,14 +103,16 @@ int main(int argc, char *argv[])
         app.exec();
     }
 
-    const QString summary = QStringLiteral("%1 samples run through the page's runner in %2 s: %3 compared with the page, "
-                                           "%4 of the theory and practice pages run")
+    const QString summary = QStringLiteral(
+                                "%1 samples run through the page's runner in %2 s: %3 compared with the page, "
+                                "%4 of the theory and practice pages run")
                                 .arg(chosen.size())
                                 .arg(clock.elapsed() / 1000)
                                 .arg(compared)
                                 .arg(pageSamples);
     if (arguments.size() == 1 && pageSamples < LeastRunnable)
-        problems.append(QStringLiteral("fewer than %1 samples of the theory and practice pages run").arg(LeastRunnable));
+        problems.append(
+            QStringLiteral("fewer than %1 samples of the theory and practice pages run").arg(LeastRunnable));
     if (!problems.isEmpty()) {
         out << "sample run FAILED: " << problems.size() << " problems; " << summary << '\n';
         return 1;

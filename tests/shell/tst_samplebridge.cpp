@@ -60,7 +60,10 @@ private:
         view.navigate(file);
     }
 
-    static QString sample(int number) { return QStringLiteral("document.querySelectorAll('pre.code')[%1]").arg(number - 1); }
+    static QString sample(int number)
+    {
+        return QStringLiteral("document.querySelectorAll('pre.code')[%1]").arg(number - 1);
+    }
     static QString panel(int number) { return sample(number) + QStringLiteral(".nextElementSibling"); }
 
 private Q_SLOTS:
@@ -85,9 +88,8 @@ private Q_SLOTS:
             QSKIP("fpc is not installed (Debian package fp-compiler)");
         view.setPageBridge(bridge, textbookFolder());
         open(view, textbookFolder() + QStringLiteral("/content/") + SwapPage);
-        QTRY_VERIFY_WITH_TIMEOUT(runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''"))
-                                     .toInt() > 0,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''")).toInt() > 0, 30000);
         QVERIFY(view.pageHasBridge());
         // The page's own scripts do not see the bridge.
         QCOMPARE(runJs(view, QStringLiteral("typeof qt")), QStringLiteral("undefined"));
@@ -96,7 +98,8 @@ private Q_SLOTS:
                  QStringLiteral("Іске қосу"));
         QCOMPARE(runJs(view, panel(SwapSample) + QStringLiteral(".querySelector('button.sample-reset').textContent")),
                  QStringLiteral("Бастапқы күйі"));
-        QCOMPARE(runJs(view, panel(SwapSample) + QStringLiteral(".querySelector('.sample-output').getAttribute('aria-live')")),
+        QCOMPARE(runJs(view, panel(SwapSample)
+                                 + QStringLiteral(".querySelector('.sample-output').getAttribute('aria-live')")),
                  QStringLiteral("polite"));
 
         runJs(view, panel(SwapSample) + QStringLiteral(".querySelector('button.sample-run').click()"));
@@ -108,8 +111,9 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("Бағдарлама ")));
 
         // An error put in by the student is shown at its line, with the line marked.
-        runJs(view, sample(SwapSample) + QStringLiteral(".querySelector('code').textContent = 'procedure Swap(var A, B: Integer);\\n"
-                                                        "begin\\n  T := A;\\nend;'"));
+        runJs(view, sample(SwapSample)
+                        + QStringLiteral(".querySelector('code').textContent = 'procedure Swap(var A, B: Integer);\\n"
+                                         "begin\\n  T := A;\\nend;'"));
         runJs(view, panel(SwapSample) + QStringLiteral(".querySelector('button.sample-run').click()"));
         QTRY_VERIFY_WITH_TIMEOUT(runJs(view, output).contains(QStringLiteral("3-жол: Identifier not found")), 30000);
         QVERIFY(runJs(view, output).contains(QStringLiteral("жарияланбаған")));
@@ -124,11 +128,13 @@ private Q_SLOTS:
             HtmlView view;
             view.setPageBridge(new SampleBridge(textbookFolder(), &view), textbookFolder());
             open(view, textbookFolder() + QStringLiteral("/content/") + SwapPage);
-            QTRY_VERIFY_WITH_TIMEOUT(!runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''")).isEmpty(),
-                                     30000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''")).isEmpty(), 30000);
             // Typed as a student types: the editor's own input event.
-            runJs(view, sample(SwapSample) + QStringLiteral(".querySelector('code').focus(); document.execCommand('selectAll');"
-                                                            "document.execCommand('insertText', false, %1)")
+            runJs(view,
+                  sample(SwapSample)
+                      + QStringLiteral(".querySelector('code').focus(); document.execCommand('selectAll');"
+                                       "document.execCommand('insertText', false, %1)")
                             .arg(QStringLiteral("'") + QString(edited).replace(u'\n', QStringLiteral("\\n")) + u'\''));
             QTRY_VERIFY_WITH_TIMEOUT(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ondaskor"),
                                                QStringLiteral("Samples"))
@@ -138,13 +144,15 @@ private Q_SLOTS:
         HtmlView view;
         view.setPageBridge(new SampleBridge(textbookFolder(), &view), textbookFolder());
         open(view, textbookFolder() + QStringLiteral("/content/") + SwapPage);
-        QTRY_VERIFY_WITH_TIMEOUT(!runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''")).isEmpty(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''")).isEmpty(), 30000);
         QCOMPARE(runJs(view, sample(SwapSample) + QStringLiteral(".textContent")), edited);
         // "Бастапқы күйі" brings the page's version back and forgets the student's.
         runJs(view, panel(SwapSample) + QStringLiteral(".querySelector('button.sample-reset').click()"));
-        QTRY_VERIFY(runJs(view, sample(SwapSample) + QStringLiteral(".textContent")).contains(QStringLiteral("Tmp := A;")));
-        QTRY_VERIFY(!QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ondaskor"), QStringLiteral("Samples"))
+        QTRY_VERIFY(
+            runJs(view, sample(SwapSample) + QStringLiteral(".textContent")).contains(QStringLiteral("Tmp := A;")));
+        QTRY_VERIFY(!QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ondaskor"),
+                               QStringLiteral("Samples"))
                          .contains(shell::savedCodeKey(SwapPage, SwapSample)));
     }
 
@@ -155,10 +163,11 @@ private Q_SLOTS:
         bridge->runner()->setCompiler(QStringLiteral("/nonexistent/fpc"));
         view.setPageBridge(bridge, textbookFolder());
         open(view, textbookFolder() + QStringLiteral("/content/") + SwapPage);
-        QTRY_VERIFY_WITH_TIMEOUT(!runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''")).isEmpty(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''")).isEmpty(), 30000);
         const QString button = panel(SwapSample) + QStringLiteral(".querySelector('button.sample-run')");
-        QVERIFY(runJs(view, button + QStringLiteral(".textContent")).contains(QStringLiteral("sudo apt install fp-compiler")));
+        QVERIFY(runJs(view, button + QStringLiteral(".textContent"))
+                    .contains(QStringLiteral("sudo apt install fp-compiler")));
         QCOMPARE(runJs(view, button + QStringLiteral(".disabled")), QStringLiteral("true"));
     }
 
@@ -176,12 +185,17 @@ private Q_SLOTS:
         open(view, copy);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
         QTest::qWait(500); // the page script would have run by now
-        QCOMPARE(runJs(view, QStringLiteral("typeof qt"), QWebEngineScript::ApplicationWorld), QStringLiteral("undefined"));
+        QCOMPARE(runJs(view, QStringLiteral("typeof qt"), QWebEngineScript::ApplicationWorld),
+                 QStringLiteral("undefined"));
         QCOMPARE(runJs(view, QStringLiteral("typeof qt")), QStringLiteral("undefined"));
-        QCOMPARE(runJs(view, QStringLiteral("document.querySelectorAll('button.sample-run').length")), QStringLiteral("0"));
+        QCOMPARE(runJs(view, QStringLiteral("document.querySelectorAll('button.sample-run').length")),
+                 QStringLiteral("0"));
         QVERIFY(!view.pageHasBridge());
         QVERIFY(bridge->pageOf(QUrl::fromLocalFile(copy).toString()).isEmpty());
-        QVERIFY(bridge->samplesOf(QUrl::fromLocalFile(copy).toString()).value(QStringLiteral("samples")).toList().isEmpty());
+        QVERIFY(bridge->samplesOf(QUrl::fromLocalFile(copy).toString())
+                    .value(QStringLiteral("samples"))
+                    .toList()
+                    .isEmpty());
         // Back inside, the bridge is offered again.
         loaded.clear();
         view.navigate(textbookFolder() + QStringLiteral("/content/") + SwapPage);

@@ -111,12 +111,12 @@ private Q_SLOTS:
                                       << "else сөзінің алдына";
         QTest::newRow("division by zero") << "var\n  X, Y: Integer;\nbegin\n  WriteLn('бастадық');\n  Y := 0;\n"
                                              "  X := 10 div Y;\n  WriteLn(X);\nend."
-                                          << "" << Outcome::RunError << "бастадық" << 0 << "EDivByZero"
+                                          << "" << Outcome::RunError << "бастадық" << 6 << "EDivByZero"
                                           << "Нөлге бөлуге болмайды";
         QTest::newRow("range check") << "var\n  A: array[1..3] of Integer;\n  I: Integer;\nbegin\n  I := 4;\n  A[I] := 1;\nend."
-                                     << "" << Outcome::RunError << "" << 0 << "Range check error" << "аралықтан шықты";
+                                     << "" << Outcome::RunError << "" << 6 << "Range check error" << "аралықтан шықты";
         QTest::newRow("StrToInt of a word") << "begin\n  WriteLn(StrToInt('он'));\nend." << "" << Outcome::RunError << ""
-                                            << 0 << "is an invalid integer" << "бүтін сан емес";
+                                            << 2 << "is an invalid integer" << "бүтін сан емес";
         QTest::newRow("StrToInt of the input") << "var\n  S: string;\nbegin\n  ReadLn(S);\n  WriteLn(StrToInt(S) + 1);\nend."
                                                << "41" << Outcome::Finished << "42" << -1 << "" << "";
         QTest::newRow("a unit's sections and uses are the page's, not errors")
