@@ -27,6 +27,31 @@
         return node;
     }
 
+    // The pages' highlighting, redrawn for code the student edited earlier:
+    // key words, strings, comments and numbers as the pages mark them.
+    var keyWords = new RegExp('^(?:and|array|as|begin|case|class|const|constructor|destructor|div|do|downto|' +
+        'else|end|except|finally|for|function|if|implementation|in|inherited|interface|is|mod|nil|not|object|' +
+        'of|or|override|private|procedure|program|property|protected|public|published|read|record|repeat|set|' +
+        'shl|shr|string|then|to|try|type|unit|until|uses|var|virtual|while|with|write|xor|abstract|Integer|' +
+        'Double|Boolean|Char|Word|Int64|Real|Byte)$', 'i');
+    var tokens = /(\{[^}]*\}?|\(\*[\s\S]*?(?:\*\)|$)|\/\/[^\n]*)|('(?:[^'\n]|'')*'?)|(\$[0-9A-Fa-f]+|\b\d+(?:\.\d+)?\b)|([A-Za-z_]\w*)/g;
+
+    function highlighted(text) {
+        var html = '';
+        var last = 0;
+        var escape = function (part) {
+            return part.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+        };
+        text.replace(tokens, function (match, comment, string, number, word, offset) {
+            html += escape(text.slice(last, offset));
+            last = offset + match.length;
+            var kind = comment ? 'com' : string ? 'str' : number ? 'num' : keyWords.test(word) ? 'kw' : '';
+            html += kind ? '<span class="' + kind + '">' + escape(match) + '</span>' : escape(match);
+            return match;
+        });
+        return html + escape(text.slice(last));
+    }
+
     // Marks a line of the code with a band behind it (the code stays editable).
     function markLine(pre, code, line) {
         pre.classList.toggle('sample-has-error', line > 0);
@@ -51,7 +76,7 @@
         var original = code.innerHTML;
         var originalText = code.textContent;
         if (sample.saved !== null && sample.saved !== undefined && sample.saved !== originalText)
-            code.textContent = sample.saved;
+            code.innerHTML = highlighted(sample.saved);
 
         code.setAttribute('contenteditable', 'plaintext-only');
         code.setAttribute('spellcheck', 'false');

@@ -147,6 +147,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             !runJs(view, QStringLiteral("document.documentElement.dataset.samplesReady || ''")).isEmpty(), 30000);
         QCOMPARE(runJs(view, sample(SwapSample) + QStringLiteral(".textContent")), edited);
+        // Drawn with the page's highlighting.
+        QCOMPARE(runJs(view, sample(SwapSample) + QStringLiteral(".querySelector('.kw').textContent")),
+                 QStringLiteral("procedure"));
         // "Бастапқы күйі" brings the page's version back and forgets the student's.
         runJs(view, panel(SwapSample) + QStringLiteral(".querySelector('button.sample-reset').click()"));
         QTRY_VERIFY(
