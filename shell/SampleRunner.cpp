@@ -194,6 +194,7 @@ int SampleRunner::start(const QString &program, const QString &code, const QStri
             m_run->process->disconnect(this);
             m_run->process->kill();
             m_run->process->waitForFinished(1000);
+            m_run->process->deleteLater();
         }
         if (m_run->reportFd >= 0)
             ::close(m_run->reportFd);
@@ -234,13 +235,28 @@ int SampleRunner::start(const QString &program, const QString &code, const QStri
     return id;
 }
 
+QProcess *SampleRunner::newProcess()
+{
+    auto *process = new QProcess(this);
+    m_run->process = process;
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    // A program that cannot start (missing, not executable) emits no finished().
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        SampleResult result;
+        result.summary = FailedText.arg(process->program() + QStringLiteral(": ") + process->errorString());
+        finish(result);
+    });
+    return process;
+}
+
 void SampleRunner::compileUnit()
 {
     m_unitDir = std::make_unique<QTemporaryDir>();
-    auto *process = new QProcess(this);
-    m_run->process = process;
+    QProcess *process = newProcess();
     process->setWorkingDirectory(m_unitDir->path());
-    process->setProcessChannelMode(QProcess::MergedChannels);
     connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
         process->deleteLater();
         if (status == QProcess::NormalExit && exitCode == 0) {
@@ -268,10 +284,8 @@ void SampleRunner::compileSample()
         return;
     }
     source.close();
-    auto *process = new QProcess(this);
-    run.process = process;
+    QProcess *process = newProcess();
     process->setWorkingDirectory(dir); // the compiler leaves its link script there
-    process->setProcessChannelMode(QProcess::MergedChannels);
     connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
         process->deleteLater();
         const QString output = QString::fromUtf8(process->readAll());
@@ -310,10 +324,8 @@ void SampleRunner::runProgram()
         run.reportFd = report[0];
     }
 
-    auto *process = new QProcess(this);
-    run.process = process;
+    QProcess *process = newProcess();
     process->setWorkingDirectory(run.folder.path());
-    process->setProcessChannelMode(QProcess::MergedChannels);
     process->setChildProcessModifier([sandbox] { enterSandbox(*sandbox); });
     connect(process, &QProcess::started, this, [this, process] {
         process->write(m_run->input);

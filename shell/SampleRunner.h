@@ -96,6 +96,7 @@ Q_SIGNALS:
 
 private:
     struct Run;
+    QProcess *newProcess();
     void compileUnit();
     void compileSample();
     void runProgram();

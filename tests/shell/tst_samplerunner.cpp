@@ -237,6 +237,18 @@ private Q_SLOTS:
         QVERIFY(result.summary.contains(QStringLiteral("sudo apt install fp-compiler")));
     }
 
+    // A compiler that cannot be started still gets an answer, not a wait forever.
+    void compilerThatCannotStartIsReported()
+    {
+        QTemporaryDir notAProgram;
+        auto runner = makeRunner();
+        runner->setCompiler(notAProgram.path());
+        const SampleResult result = run(*runner, QStringLiteral("begin\nend."));
+        QCOMPARE(result.outcome, Outcome::Failed);
+        QVERIFY2(result.summary.startsWith(QStringLiteral("Бағдарламаны іске қосу мүмкін болмады")),
+                 qPrintable(result.summary));
+    }
+
     // A second run started while one runs replaces it: only its answer comes.
     void newRunReplacesRunningOne()
     {
