@@ -3,17 +3,25 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
+#include <QWebChannel>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace shell {
 
@@ -42,11 +50,15 @@ public:
     }
 };
 
+const QString BridgeScriptName = QStringLiteral("ondaskor-samples");
+
 // Web links clicked in a page open in the system's browser.
 class TextbookPage : public QWebEnginePage
 {
 public:
     using QWebEnginePage::QWebEnginePage;
+    // Told of every page the main frame goes to, before it loads.
+    std::function<void(const QUrl &)> navigating;
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
@@ -56,7 +68,10 @@ protected:
                 QDesktopServices::openUrl(url);
             return false;
         }
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        const bool accepted = QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        if (accepted && isMainFrame && navigating)
+            navigating(url);
+        return accepted;
     }
 
     QWebEnginePage *createWindow(WebWindowType) override
@@ -160,7 +175,9 @@ QWebEngineView *HtmlView::view()
     if (before != this)
         m_tabBefore = before;
     m_view = new QWebEngineView(this);
-    m_view->setPage(new TextbookPage(profile(), m_view));
+    auto *page = new TextbookPage(profile(), m_view);
+    page->navigating = [this](const QUrl &url) { offerBridge(url); };
+    m_view->setPage(page);
     m_view->setAccessibleName(accessibleName());
     m_view->setGeometry(rect());
     m_view->setZoomFactor(m_zoom);
@@ -224,6 +241,47 @@ void HtmlView::pauseMedia()
     if (m_view)
         m_view->page()->runJavaScript(
             QStringLiteral("document.querySelectorAll('video, audio').forEach(m => m.pause())"));
+}
+
+void HtmlView::setPageBridge(QObject *bridge, const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (!bridge || canonical.isEmpty())
+        return;
+    if (!m_channel)
+        m_channel = new QWebChannel(this);
+    m_channel->registerObject(QStringLiteral("samples"), bridge);
+    m_bridgeFolder = canonical + u'/';
+    QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    QFile pageScript(m_bridgeFolder + QStringLiteral("content/runner/runner.js"));
+    if (channelScript.open(QIODevice::ReadOnly) && pageScript.open(QIODevice::ReadOnly))
+        m_bridgeScript = QString::fromUtf8(channelScript.readAll() + "\n" + pageScript.readAll());
+    if (m_view)
+        offerBridge(m_view->url());
+}
+
+void HtmlView::offerBridge(const QUrl &url)
+{
+    if (!m_channel || !m_view)
+        return;
+    const QString file = url.isLocalFile() ? QFileInfo(url.toLocalFile()).canonicalFilePath() : QString();
+    const bool inside = !file.isEmpty() && file.startsWith(m_bridgeFolder);
+    QWebEnginePage *page = m_view->page();
+    QWebEngineScriptCollection &scripts = page->scripts();
+    const QList<QWebEngineScript> installed = scripts.find(BridgeScriptName);
+    for (const QWebEngineScript &script : installed)
+        scripts.remove(script);
+    m_bridgeOffered = inside && !m_bridgeScript.isEmpty();
+    page->setWebChannel(m_bridgeOffered ? m_channel : nullptr, QWebEngineScript::ApplicationWorld);
+    if (!m_bridgeOffered)
+        return;
+    QWebEngineScript script;
+    script.setName(BridgeScriptName);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(m_bridgeScript);
+    scripts.insert(script);
 }
 
 void HtmlView::zoomIn()

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QWebChannel;
 class QWebEngineView;
 class QWebEngineProfile;
 
@@ -52,6 +53,14 @@ public:
     // Pauses whatever the page plays.
     void pauseMedia();
 
+    // Offers bridge, as the web channel's object "samples", to the pages
+    // inside folder and to no other page, with the textbook's page script
+    // (folder/content/runner/runner.js). Both live in a script world of their
+    // own: the pages' own scripts do not see them.
+    void setPageBridge(QObject *bridge, const QString &folder);
+    // Whether the page shown now has the bridge.
+    bool pageHasBridge() const { return m_bridgeOffered; }
+
     // The engine's profile shared by every view of the shell: kept in memory
     // only, with local pages denied the network.
     static QWebEngineProfile *profile();
@@ -81,6 +90,7 @@ protected:
 private:
     void watchChildren(QObject *object);
     void setZoom(qreal factor);
+    void offerBridge(const QUrl &url);
 
     QWebEngineView *m_view = nullptr;
     QPointer<QWidget> m_tabBefore; // the control that Tab leaves for the view
@@ -88,6 +98,10 @@ private:
     qreal m_zoom = 1.0;
     bool m_fullScreenAllowed = false;
     bool m_fullScreen = false;
+    QWebChannel *m_channel = nullptr;
+    QString m_bridgeFolder; // canonical, ending in "/"
+    QString m_bridgeScript;
+    bool m_bridgeOffered = false;
 };
 
 } // namespace shell

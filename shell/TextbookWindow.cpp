@@ -11,6 +11,7 @@
 #include "shell/FindBar.h"
 #include "shell/HtmlView.h"
 #include "shell/Launcher.h"
+#include "shell/SampleBridge.h"
 #include "shell/SearchIndex.h"
 #include "shell/SearchResults.h"
 #include "shell/SvgPicture.h"
@@ -162,6 +163,8 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     WebBrowser1 = new HtmlView(m_client);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(241, 66, 548, 444);
+    // The pages' samples run from the page: the bridge is offered to the textbook's own pages only.
+    WebBrowser1->setPageBridge(new SampleBridge(textbookFolder(), this), textbookFolder());
 
     using common::makeButton;
     Button2 = makeButton(m_client, QStringLiteral("Button2"), QStringLiteral(" Бейне сабақ "), QRect(242, 41, 94, 23));

@@ -28,8 +28,15 @@ among the page's blocks, from 1). Each one becomes a program, compiled with
 Where samples.txt says what a sample prints (a page states it), the program
 is run and its output compared. A message box prints its text.
 
-Usage: check_samples.py [content folder] [--fpc path] [--keep folder]
+Usage: check_samples.py [content folder] [--fpc path] [--keep folder] [--runner program]
        check_samples.py --self-test [--fpc path]
+       check_samples.py [content folder] --export file.json
+--export writes, for every sample a student can run from its page, the
+program around it (the same wrapping, with {@CODE@} where the sample goes),
+the statements that run it (the page's run line, else a call of each handler
+it writes with the run traced: captions and added lines printed) and what the
+page says it prints. The textbook's run button reads that file; --runner runs
+every sample of it through the button's own runner and compares.
 Exits with 1 when a sample does not compile, prints something else than
 the page says, or samples.txt names a sample that is not there any more.
 --self-test compiles a table of small samples that Delphi refuses (a member
@@ -87,6 +94,7 @@ class Sample:
         self.run = None       # statements run after compiling
         self.expect = None    # the output the page states
         self.forms = {}       # form number -> [(control, class)], this sample's own form lines
+        self.no_button = None  # reason it is not run from its page
 
     @property
     def page(self):
@@ -178,6 +186,8 @@ def read_data(samples, page_form_lines):
                 sample.skip = rest
             elif directive == "declare":
                 sample.declare.append(rest)
+            elif directive == "no-button":
+                sample.no_button = rest
             elif directive == "then-declare":
                 sample.declare_after.append(rest)
             elif directive == "after":
@@ -333,6 +343,75 @@ def unit_of(sample, samples, unit):
     body = body[:body.rindex("begin\n")]        # the main block: nothing is run
     return (f"unit {unit};\n{{$mode delphi}}{{$H+}}\ninterface\nimplementation\nuses {UNITS};\n"
             f"{body}\nend.\n")
+
+
+CODE_MARK = "{@CODE@}"
+# A handler a click would run: procedure TForm1.Button1Click(Sender: TObject)
+CLICK_HEAD = re.compile(r"^procedure (\w+)\s*\(\s*Sender\s*:\s*TObject\s*\);$", re.I)
+PLAIN_PROCEDURE = re.compile(r"^procedure\s+(\w+)\s*;", re.I | re.M)
+READS = re.compile(r"\b(ReadLn|Read|InputBox|InputQuery)\b", re.I)
+
+
+def page_run(sample, samples):
+    """How the sample runs from its page: (statements, traced) or None when it cannot run alone."""
+    if sample.skip is not None or sample.no_button is not None or re.match(r"unit\b", first_word(sample.code), re.I):
+        return None
+    if sample.run is not None:
+        return sample.run, False
+    code = pascal_of(sample.code)
+    if re.search(r"\bend\.\s*$", code):
+        return "", False
+    written = sorted(int(match.group(3) or 1) for match in FORM_METHOD.finditer(code))
+    form = written[0] if written else 1
+    calls = [CLICK_HEAD.match(head).group(1) + "(nil);" for head in method_heads(code, form) if CLICK_HEAD.match(head)]
+    text = COMMENT.sub("", code)
+    if not written:
+        calls += [name + ";" for name in PLAIN_PROCEDURE.findall(text)]
+    if not DECLARATION.match(first_word(code)) or re.match(r"(var|const)\b", first_word(code), re.I) and \
+            not re.search(r"^\s*(procedure|function)\b", text, re.M | re.I):
+        calls.append("SampleBody;")
+    if not calls:
+        return None
+    fields = dict(sample.forms.get(form, []))
+    edits = [name for name, kind in fields.items()
+             if kind in ("TEdit", "TMaskEdit", "TLabeledEdit") and re.search(rf"\b{name}\.Text\b", text, re.I)]
+    inputs = [f"{name}.Text := InputLine({name}.Text);" for name in edits]
+    return " ".join(["SampleTrace := True;"] + inputs + calls), True
+
+
+def export(samples, path):
+    """Writes the samples a student can run from the pages; returns how many."""
+    import json
+    entries = []
+    for sample in samples.values():
+        how = page_run(sample, samples)
+        if how is None:
+            continue
+        statements, traced = how
+        saved = sample.run
+        sample.run = statements or None
+        program = program_of(sample, samples)
+        if traced and not re.search(r"^procedure (TForm\d*\.)?SampleBody;", program, re.M):
+            sample.run = statements.replace(" SampleBody;", "")      # the sample is not wrapped into a body
+            program = program_of(sample, samples) if sample.run != "SampleTrace := True;" else ""
+        sample.run = saved
+        if not program:
+            continue
+        code = pascal_of(sample.code)
+        if not code or program.count(code) != 1:
+            continue    # the wrapping splits the sample: it is compiled, but not offered for editing
+        page, number = sample.name.split("#")
+        text = COMMENT.sub("", sample.code)
+        entries.append({
+            "page": page, "number": int(number), "code": sample.code,
+            "program": program.replace(code, CODE_MARK),
+            "expect": None if traced or sample.run is None else sample.expect,
+            "input": bool(READS.search(text) or "InputLine(" in statements),
+        })
+    with open(path, "w", encoding="utf-8") as file:
+        json.dump({"samples": entries}, file, ensure_ascii=False, indent=1)
+        file.write("\n")
+    return len(entries)
 
 
 def form_hint(sample, output):
@@ -531,7 +610,18 @@ def main():
     parser.add_argument("--fpc", default=shutil.which("fpc") or "fpc")
     parser.add_argument("--keep", help="keep the generated programs in this folder")
     parser.add_argument("--self-test", action="store_true", help="check that the check refuses what Delphi refuses")
+    parser.add_argument("--export", help="write the samples the pages can run to this JSON file")
     arguments = parser.parse_args()
+    if arguments.export:
+        samples = extract(os.path.abspath(arguments.content))
+        page_form_lines = {}
+        problems = read_data(samples, page_form_lines)
+        assign_forms(samples, page_form_lines)
+        for problem in problems:
+            print(problem)
+        count = export(samples, arguments.export)
+        print(f"{count} samples can run from their pages")
+        return 1 if problems else 0
     if not shutil.which(arguments.fpc):
         print(f"{arguments.fpc} not found: install Debian's fp-compiler")
         return 1

@@ -173,6 +173,12 @@ type
   TWinControl = class;
   TPopupMenu = class;
 
+  { A memo's lines and a list's items: with SampleTrace set, each line added is printed. }
+  TTracedStrings = class(TStringList)
+  protected
+    procedure InsertItem(Index: Integer; const S: string; O: TObject); override;
+  end;
+
   { What every control has in public. The members that only some controls
     publish (Caption, Text, Color, Font, the events) are private fields here,
     published by the classes below that have them. }
@@ -195,6 +201,7 @@ type
     FOnKeyPress: TKeyPressEvent;
     FOnPaint: TNotifyEvent;
     procedure SetParent(Value: TWinControl);
+    procedure SetShownText(const Value: TCaption);
     function GetClientRect: TRect;
     function GetBoundsRect: TRect;
   public
@@ -567,7 +574,7 @@ type
     BevelWidth, BorderWidth: Integer;
     BorderStyle: TBorderStyle;
   published
-    property Caption: TCaption read FText write FText;
+    property Caption: TCaption read FText write SetShownText;
     property Alignment: TAlignment read FAlignment write FAlignment;
     property Color: TColor read FColor write FColor;
     property Font: TFont read FFont write FFont;
@@ -636,7 +643,7 @@ type
     { Public in the library, so that a label's text can be measured. }
     property Canvas: TCanvas read FCanvas;
   published
-    property Caption: TCaption read FText write FText;
+    property Caption: TCaption read FText write SetShownText;
     property Alignment: TAlignment read FAlignment write FAlignment;
     property AutoSize: Boolean read FAutoSize write FAutoSize;
     property Color: TColor read FColor write FColor;
@@ -1134,7 +1141,7 @@ type
     property OnDeactivate: TNotifyEvent read FOnDeactivate write FOnDeactivate;
     property OnClose: TCloseEvent read FOnClose write FOnClose;
     property OnCloseQuery: TCloseQueryEvent read FOnCloseQuery write FOnCloseQuery;
-    property Caption: TCaption read FText write FText;
+    property Caption: TCaption read FText write SetShownText;
     property Canvas: TCanvas read FCanvas;
     property Color: TColor read FColor write FColor;
     property Font: TFont read FFont write FFont;
@@ -1211,10 +1218,15 @@ var
   CanvasLog: TStrings;
   { When set, a form's Close prints "Close", so that a run shows where a form closed itself. }
   TraceClose: Boolean;
+  { Set by a sample run from its page: captions of labels, panels and forms, lines added to memos and
+    lists, and what InputBox reads are printed as they happen, so that the student sees a handler's effect. }
+  SampleTrace: Boolean;
 
 procedure ShowMessage(const Text: string);
 function MessageDlg(const Text: string; DlgType: TMsgDlgType; Buttons: TMsgDlgButtons; HelpCtx: Integer): Integer;
 function InputBox(const ACaption, APrompt, ADefault: string): string;
+{ The next line of the run's input (the page's input field), or Default when there is none. }
+function InputLine(const Default: string): string;
 function InputQuery(const ACaption, APrompt: string; var Value: string): Boolean;
 function RGB(R, G, B: Byte): TColor;
 function ColorToRGB(Color: TColor): Integer;
@@ -1377,6 +1389,13 @@ procedure TCustomEdit.SelectAll; begin end;
 procedure TCustomEdit.ClearSelection; begin end;
 procedure TCustomEdit.CutToClipboard; begin end;
 procedure TCustomEdit.CopyToClipboard; begin end;
+procedure TControl.SetShownText(const Value: TCaption);
+begin
+  FText := Value;
+  if SampleTrace then
+    WriteLn(Value);
+end;
+
 procedure TCustomEdit.PasteFromClipboard; begin end;
 procedure TCustomEdit.Undo; begin end;
 function TCustomEdit.CanUndo: Boolean; begin Result := False; end;
@@ -1384,7 +1403,7 @@ function TCustomEdit.CanUndo: Boolean; begin Result := False; end;
 constructor TCustomMemo.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
-  Lines := TStringList.Create;
+  Lines := TTracedStrings.Create;
 end;
 
 destructor TCustomMemo.Destroy;
@@ -1405,7 +1424,7 @@ procedure TButton.Click; begin if Assigned(FOnClick) then FOnClick(Self); end;
 constructor TCustomListBox.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
-  Items := TStringList.Create;
+  Items := TTracedStrings.Create;
   FCanvas := TCanvas.Create;
   ItemIndex := -1;
 end;
@@ -1692,7 +1711,25 @@ end;
 
 function InputBox(const ACaption, APrompt, ADefault: string): string;
 begin
-  Result := ADefault;
+  if SampleTrace then
+    Result := InputLine(ADefault)
+  else
+    Result := ADefault;
+end;
+
+function InputLine(const Default: string): string;
+begin
+  if EOF(Input) then
+    Result := Default
+  else
+    ReadLn(Result);
+end;
+
+procedure TTracedStrings.InsertItem(Index: Integer; const S: string; O: TObject);
+begin
+  inherited InsertItem(Index, S, O);
+  if SampleTrace then
+    WriteLn(S);
 end;
 
 function InputQuery(const ACaption, APrompt: string; var Value: string): Boolean;

@@ -1,0 +1,61 @@
+// What the textbook's pages reach through the web channel to run their
+// samples: which samples of a page can run, a run and its result, and the
+// student's edited code kept between sessions. HtmlView offers it to pages of
+// the textbook folder only.
+#pragma once
+
+#include "shell/SampleLibrary.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace shell {
+
+class SampleRunner;
+struct SampleResult;
+
+class SampleBridge : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SampleBridge)
+
+public:
+    // textbookFolder: the folder that holds content/ (and content/runner/).
+    explicit SampleBridge(const QString &textbookFolder, QObject *parent = nullptr);
+    ~SampleBridge() override;
+
+    // The page's path below content/ ("3/21.htm"), or "" for a URL outside it.
+    QString pageOf(const QString &pageUrl) const;
+    SampleRunner *runner();
+
+    // {style, compiler, install, samples: [{number, input, saved}]}: saved is
+    // the student's edited code, or null.
+    Q_INVOKABLE QVariantMap samplesOf(const QString &pageUrl);
+    // Runs the code as the page's sample number; finished() answers.
+    Q_INVOKABLE void run(const QString &pageUrl, int number, const QString &code, const QString &input);
+    // Keeps the student's code of the sample; "" keeps nothing.
+    Q_INVOKABLE void save(const QString &pageUrl, int number, const QString &code);
+    Q_INVOKABLE void forget(const QString &pageUrl, int number);
+
+Q_SIGNALS:
+    // result: {outcome, output, summary, truncated, messages: [{line, column, message, explanation}]}
+    void finished(const QString &pageUrl, int number, const QVariantMap &result);
+
+private:
+    void answer(int id, const SampleResult &result);
+    const SampleLibrary &library();
+
+    QString m_folder;
+    std::unique_ptr<SampleLibrary> m_library;
+    SampleRunner *m_runner = nullptr;
+    QHash<int, QPair<QString, int>> m_pending; // run id -> page URL, sample number
+};
+
+// The settings key of a sample's edited code.
+QString savedCodeKey(const QString &page, int number);
+
+} // namespace shell
