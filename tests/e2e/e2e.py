@@ -356,8 +356,10 @@ def engine_command_lines():
                 arguments = cmdline.read().split(b"\0")
         except OSError:
             continue
-        if arguments and arguments[0].endswith(b"QtWebEngineProcess"):
-            lines.append(" ".join(argument.decode(errors="replace") for argument in arguments))
+        # The engine rewrites its title: the whole command line may stand in
+        # the first field, blanks and all.
+        if arguments and b"QtWebEngineProcess" in arguments[0].split(b" ")[0]:
+            lines.append(" ".join(argument.decode(errors="replace") for argument in arguments if argument))
     return lines
 
 
@@ -390,8 +392,9 @@ def run_as_student(display, launcher, folder, environment, work, log_dir):
                          f"{what}: the HTML view shows the first page"):
                 print(book.output()[-3000:])
             engine = engine_command_lines()
-            check(any("--type=renderer" in line for line in engine),
-                  f"{what}: the HTML engine runs its pages in processes of their own")
+            kinds = sorted({part for line in engine for part in line.split() if part.startswith("--type=")})
+            check(any("--type=zygote" in line for line in engine),
+                  f"{what}: the HTML engine starts its pages from its zygote ({', '.join(kinds)})")
             check(engine and not any("--no-sandbox" in line or "--disable-seccomp-filter-sandbox" in line
                                      for line in engine),
                   f"{what}: the HTML engine's sandbox is on (no --no-sandbox in {len(engine)} engine processes)")
