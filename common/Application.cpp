@@ -3,7 +3,12 @@
 #include "Messages.h"
 #include "Process.h"
 
+#include <QAccessible>
 #include <QFont>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -51,6 +56,55 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+} // namespace
+
+namespace {
+// A text field tells a screen reader of its caret and selection (which its
+// focus-in sets) before Qt tells of its focus; Orca then moves to the field
+// without a word. Those two are held back from the moment the field gets the
+// focus until its focus has been told, so the field's name is read.
+QAccessible::UpdateHandler forwardUpdate = nullptr;
+QPointer<QObject> focusNotYetTold;
+
+void tellInOrder(QAccessibleEvent *event)
+{
+    if (focusNotYetTold && event->object() == focusNotYetTold) {
+        if (event->type() == QAccessible::TextCaretMoved || event->type() == QAccessible::TextSelectionChanged)
+            return;
+        if (event->type() == QAccessible::Focus)
+            focusNotYetTold = nullptr;
+    }
+    if (forwardUpdate) {
+        forwardUpdate(event);
+        return;
+    }
+    // No handler before ours: the platform's bridge takes the event.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(tellInOrder);
+}
+
+class FocusToldFirst : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn
+            && (qobject_cast<QLineEdit *>(watched) || qobject_cast<QPlainTextEdit *>(watched)
+                || qobject_cast<QTextEdit *>(watched)))
+            focusNotYetTold = watched;
+        return false;
+    }
+};
+
+void tellFocusFirst(QCoreApplication *app)
+{
+    forwardUpdate = QAccessible::installUpdateHandler(tellInOrder);
+    app->installEventFilter(new FocusToldFirst(app));
+}
 } // namespace
 
 namespace {
@@ -113,6 +167,7 @@ Application::Application(int &argc, char **argv, Look look, Language language) :
     installFontSubstitutes();
     installQtTranslation(language);
     watchTerminationSignals();
+    tellFocusFirst(this);
     const QString styleName = look == Look::Classic ? QStringLiteral("Windows") : QStringLiteral("Fusion");
     setStyle(new HintTiming(QStyleFactory::create(styleName)));
 }

@@ -212,9 +212,9 @@ def road(orca, textbook):
                  "көмек link", "Іздеу push button"]:
         key("shift+Tab")
         orca.expect(name)
-    # The search field: Qt reports its caret before its focus, and Orca then
-    # takes the focus as already announced and stays quiet; not checked here.
+    # The search field: its name, though Qt reports its caret before its focus.
     key("shift+Tab")
+    orca.expect("Кітаптан іздеу")
     key("shift+Tab")
     orca.expect("ТЕСТ push button")
     key("Return")
