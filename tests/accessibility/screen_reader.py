@@ -2,7 +2,8 @@
 """The student's road by keyboard alone, with a real screen reader listening.
 
 On a display of its own (Xvfb) with a window manager (openbox), the session's
-accessibility bus and Orca writing what it says to a debug log, the textbook
+accessibility bus and Orca (its speech taken by a silent speech server, its
+debug log kept for a failed run), the textbook
 is started from the build's textbook folder and driven with key presses only:
 the start screen, "Ашу", a topic in the contents, "Практика", "Мысалы" (the
 example program starts and is closed with Alt+F4), then "ТЕСТ" (the quiz
@@ -28,7 +29,6 @@ import tempfile
 import threading
 import time
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'")
 REQUIRED = ["Xvfb", "openbox", "dbus-run-session", "orca", "xdotool"]
 AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -130,9 +130,6 @@ class SilentSpeechServer:
                 while b"\r\n" in buffer:
                     line, buffer = buffer.split(b"\r\n", 1)
                     text = line.decode("utf-8", errors="replace")
-                    if os.environ.get("ONDASKOR_SSIP_TRACE"):
-                        with open(os.environ["ONDASKOR_SSIP_TRACE"], "a") as trace:
-                            trace.write(text + "\n")
                     if in_data:
                         if text == ".":
                             in_data = False
