@@ -9,7 +9,9 @@ content/test/test.txt`, and compared with the docs:
 - in a paragraph that speaks of the course quiz ("course quiz" or
   content/test/test.txt) in one sentence (or table row), every "N questions" must be its question count and
   every "at A, B and C" its first three grade thresholds.
-Each of the three must be stated somewhere: a rewording that the check no longer
+The largest quiz file the runner reads is taken from its refusal of a larger
+one; a sentence that says files "over N MB" are "refused unread" must give it.
+Each of these must be stated somewhere: a rewording that the check no longer
 sees fails, rather than leaving a number unchecked.
 Every relative link (and picture) must reach a file or folder of the repository,
 and a link to page.md#heading a heading of that page (GitHub's anchors).
@@ -25,12 +27,15 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 COURSE_QUIZ = "content/test/test.txt"
 COMMAND = f"$ Test.exe --check {COURSE_QUIZ}"
 SPEAKS_OF_QUIZ = re.compile(r"course quiz|content/test/test\.txt", re.I)
 QUESTIONS = re.compile(r"\b(\d[\d,]*)\s+questions\b")
 THRESHOLDS = re.compile(r"\bat (\d+), (\d+) and (\d+)\b")
+SIZE_LIMIT = re.compile(r"\bover (\d+) MB\b")
+REFUSED = re.compile(r"refused\s+unread")
 LINK = re.compile(r"!?\[[^\]]*\]\(\s*<?([^)\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)")
 CODE_SPAN = re.compile(r"`+[^`\n]*`+")
 COMMENT = re.compile(r"<!--.*?-->", re.S)
@@ -39,18 +44,29 @@ COMMENT = re.compile(r"<!--.*?-->", re.S)
 class QuizFacts:
     """What the quiz runner says of the course quiz."""
 
-    def __init__(self, output):
+    def __init__(self, output, refusal=""):
+        size = re.search(r"файл больше (\d+) МБ", refusal)
+        self.size_limit = int(size.group(1)) if size else None
         self.output = output.rstrip("\n").split("\n")
         self.thresholds = [int(m.group(1)) for m in re.finditer(r"^ {4}(-?\d+): ", output, re.M)]
         count = re.search(r"^  вопросов: (\d+)$", output, re.M)
         self.count = int(count.group(1)) if count else None
 
 
-def run_quiz_check(test_exe, root):
+def run_quiz_check(test_exe, root, quiz=COURSE_QUIZ):
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([test_exe, "--check", COURSE_QUIZ], cwd=root, env=environment,
+    done = subprocess.run([test_exe, "--check", quiz], cwd=root, env=environment,
                           capture_output=True, text=True, timeout=60)
     return done.returncode, done.stdout + done.stderr
+
+
+def run_size_check(test_exe):
+    """The runner's words on a file too large to be a quiz (sparse: it costs no disk)."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "large.txt")
+        with open(path, "wb") as file:
+            file.truncate(1 << 30)
+        return run_quiz_check(test_exe, folder, path)[1]
 
 
 def blocks(text):
@@ -119,7 +135,7 @@ def anchors(text):
 
 def check(pages, facts, exists, problem):
     """pages: {relative path: text}; exists(relative path) tells whether a file or folder is there."""
-    stated = {"count": False, "thresholds": False, "transcript": False}
+    stated = {"count": False, "thresholds": False, "transcript": False, "size": False}
     for name, text in pages.items():
         text = COMMENT.sub(lambda m: "\n" * m.group(0).count("\n"), text)
         for start, lines, code in blocks(text):
@@ -135,6 +151,13 @@ def check(pages, facts, exists, problem):
                 continue
             paragraph = "\n".join(lines)
             for offset, sentence in sentences(paragraph):
+                if REFUSED.search(sentence):
+                    for match in SIZE_LIMIT.finditer(sentence):
+                        stated["size"] = True
+                        if int(match.group(1)) != facts.size_limit:
+                            line = start + paragraph.count("\n", 0, offset + match.start())
+                            problem(name, line, f'"{match.group(0)}": Test.exe refuses files over '
+                                    f"{facts.size_limit} MB")
                 if not SPEAKS_OF_QUIZ.search(sentence):
                     continue
                 for match in QUESTIONS.finditer(sentence):
@@ -152,7 +175,8 @@ def check(pages, facts, exists, problem):
                 for match in LINK.finditer(CODE_SPAN.sub("", line)):
                     check_link(name, start + offset, match.group(1), pages, exists, problem)
     wanted = {"count": '"N questions" of the course quiz', "thresholds": '"at A, B and C" of its grades',
-              "transcript": f"the transcript of `{COMMAND[2:]}`"}
+              "transcript": f"the transcript of `{COMMAND[2:]}`",
+              "size": 'the largest quiz file ("over N MB" ... "refused unread")'}
     for key, what in wanted.items():
         if not stated[key]:
             problem("docs", 0, f"{what} is stated nowhere (reworded out of the check's sight?)")
@@ -195,13 +219,18 @@ def run(test_exe, root):
         print(f"{name}:{line}: {message}" if line else f"{name}: {message}")
 
     status, output = run_quiz_check(test_exe, root)
-    facts = QuizFacts(output)
+    refusal = run_size_check(test_exe)
+    facts = QuizFacts(output, refusal)
     if status != 0 or facts.count is None or len(facts.thresholds) != 4:
         print(f"{test_exe} --check {COURSE_QUIZ} ended with {status}:\n{output}")
         return 1
+    if facts.size_limit is None:
+        print(f"{test_exe} --check on a 1 GB file did not name its size limit:\n{refusal}")
+        return 1
     check(read_pages(root), facts, lambda p: os.path.exists(os.path.join(root, p)), problem)
     print(f"{count} problems" if count else
-          f"docs check passed: {facts.count} questions, grades at {facts.thresholds}, links reach their files")
+          f"docs check passed: {facts.count} questions, grades at {facts.thresholds}, "
+          f"files over {facts.size_limit} MB refused, links reach their files")
     return 1 if count else 0
 
 
@@ -222,6 +251,7 @@ SELF_PAGES = {
 
 The course quiz, `{COURSE_QUIZ}`: 12 questions,
 graded at 9, 7 and 5 right answers. Generated quizzes of 25,000 questions are loaded fast.
+Files over 4 MB are refused unread.
 
 ## Checking a quiz
 
@@ -236,6 +266,7 @@ SELF_FAULTS = [
     ("a wrong threshold", "docs/quiz.md", "at 9, 7 and 5", "at 9, 6 and 5"),
     ("a stale transcript", "docs/quiz.md", "    вопросов: 12", "    вопросов: 11"),
     ("a count no longer stated", "docs/quiz.md", ": 12 questions,", ","),
+    ("a wrong size limit", "docs/quiz.md", "over 4 MB", "over 8 MB"),
     ("a missing file", "README.md", "docs/a.png", "docs/b.png"),
     ("a missing anchor", "README.md", "#checking-a-quiz", "#checking"),
     ("a missing anchor in the page", "docs/quiz.md", "(#quiz)", "(#top)"),
@@ -245,7 +276,7 @@ SELF_FAULTS = [
 
 def self_test():
     failures = 0
-    facts = QuizFacts(SELF_OUTPUT)
+    facts = QuizFacts(SELF_OUTPUT, "big.txt: файл больше 4 МБ: это не файл теста")
     seen = []
     check(SELF_PAGES, facts, SELF_FILES.__contains__, lambda *p: seen.append(p))
     if seen:
@@ -273,7 +304,7 @@ def main():
         return self_test()
     if not arguments.test_exe:
         parser.error("--test-exe is required")
-    return run(arguments.test_exe, os.path.abspath(arguments.root))
+    return run(os.path.abspath(arguments.test_exe), os.path.abspath(arguments.root))
 
 
 if __name__ == "__main__":
