@@ -8,7 +8,8 @@ content/test/test.txt`, and compared with the docs:
   content/test/test.txt" and the lines after it) must be exactly what it prints;
 - in a paragraph that speaks of the course quiz ("course quiz" or
   content/test/test.txt) in one sentence (or table row), every "N questions" must be its question count and
-  every "at A, B and C" its first three grade thresholds.
+  every "at A, B and C" its first three grade thresholds and every "graded
+  A, B, C and D" the marks its four grade texts give ("Бағаңыз: 5.").
 The largest quiz file the runner reads is taken from its refusal of a larger
 one; a sentence that says files "over N MB" are "refused unread" must give it.
 Each of these must be stated somewhere: a rewording that the check no longer
@@ -34,6 +35,7 @@ COMMAND = f"$ Test.exe --check {COURSE_QUIZ}"
 SPEAKS_OF_QUIZ = re.compile(r"course quiz|content/test/test\.txt", re.I)
 QUESTIONS = re.compile(r"\b(\d[\d,]*)\s+questions\b")
 THRESHOLDS = re.compile(r"\bat (\d+), (\d+) and (\d+)\b")
+MARKS = re.compile(r"\bgraded (\d+), (\d+), (\d+) and (\d+)\b")
 SIZE_LIMIT = re.compile(r"\bover (\d+) MB\b")
 REFUSED = re.compile(r"refused\s+unread")
 LINK = re.compile(r"!?\[[^\]]*\]\(\s*<?([^)\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)")
@@ -48,7 +50,11 @@ class QuizFacts:
         size = re.search(r"файл больше (\d+) МБ", refusal)
         self.size_limit = int(size.group(1)) if size else None
         self.output = output.rstrip("\n").split("\n")
-        self.thresholds = [int(m.group(1)) for m in re.finditer(r"^ {4}(-?\d+): ", output, re.M)]
+        grades = re.findall(r"^ {4}(-?\d+): (.*)$", output, re.M)
+        self.thresholds = [int(threshold) for threshold, _ in grades]
+        # The mark a grade text gives, as the course quiz writes it ("Бағаңыз: 5.").
+        marks = [re.search(r"Бағаңыз: (\d+)", text) for _, text in grades]
+        self.marks = [int(m.group(1)) if m else None for m in marks]
         count = re.search(r"^  вопросов: (\d+)$", output, re.M)
         self.count = int(count.group(1)) if count else None
 
@@ -165,6 +171,10 @@ def check(pages, facts, exists, problem):
                     if int(match.group(1).replace(",", "")) != facts.count:
                         line = start + paragraph.count("\n", 0, offset + match.start())
                         problem(name, line, f'"{match.group(0)}": the course quiz has {facts.count} questions')
+                for match in MARKS.finditer(sentence):
+                    if [int(g) for g in match.groups()] != facts.marks:
+                        line = start + paragraph.count("\n", 0, offset + match.start())
+                        problem(name, line, f'"{match.group(0)}": the course quiz\'s grade texts give {facts.marks}')
                 for match in THRESHOLDS.finditer(sentence):
                     stated["thresholds"] = True
                     if [int(g) for g in match.groups()] != facts.thresholds[:3]:
@@ -239,10 +249,10 @@ SELF_OUTPUT = f"""{COURSE_QUIZ}: тест в порядке
   название: Т
   кодировка: UTF-8
   оценок: 4
-    9: A
-    7: B
-    5: C
-    0: D
+    9: Өте жақсы! Бағаңыз: 5.
+    7: Жақсы. Бағаңыз: 4.
+    5: Қанағаттанарлық. Бағаңыз: 3. Қайталаңыз.
+    0: Бағаңыз: 2
   вопросов: 12
 """
 SELF_PAGES = {
@@ -250,7 +260,7 @@ SELF_PAGES = {
     "docs/quiz.md": f"""# Quiz
 
 The course quiz, `{COURSE_QUIZ}`: 12 questions,
-graded at 9, 7 and 5 right answers. Generated quizzes of 25,000 questions are loaded fast.
+graded 5, 4, 3 and 2 at 9, 7 and 5 right answers. Generated quizzes of 25,000 questions are loaded fast.
 Files over 4 MB are refused unread.
 
 ## Checking a quiz
@@ -263,6 +273,7 @@ Back to [the top](#quiz), [the readme](../README.md); a [site](https://example.o
 SELF_FILES = {"README.md", "docs/quiz.md", "docs/a.png", "docs"}
 SELF_FAULTS = [
     ("a wrong question count", "docs/quiz.md", ": 12 questions", ": 13 questions"),
+    ("a wrong mark", "docs/quiz.md", "graded 5, 4, 3 and 2", "graded 5, 4, 3 and 1"),
     ("a wrong threshold", "docs/quiz.md", "at 9, 7 and 5", "at 9, 6 and 5"),
     ("a stale transcript", "docs/quiz.md", "    вопросов: 12", "    вопросов: 11"),
     ("a count no longer stated", "docs/quiz.md", ": 12 questions,", ","),
