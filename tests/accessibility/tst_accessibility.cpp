@@ -26,6 +26,7 @@
 #include "examples/subroutines/Program.h"
 #include "examples/timetable/TimetableWindow.h"
 #include "examples/weightcase/ConverterWindow.h"
+#include "examples/Programs.h"
 #include "quiz/QuizWindow.h"
 #ifdef ONDASKOR_MEDIA_ROWS
 #include "examples/mediaplayer/PlayerWindow.h"
@@ -57,6 +58,7 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -541,6 +543,7 @@ class TestAccessibility : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void everyExampleHasRows();
     void names_data();
     void names();
     void defaultActions_data();
@@ -556,6 +559,29 @@ void TestAccessibility::initTestCase()
     // accessibility bus, so the updates go nowhere.
     QAccessible::installUpdateHandler([](QAccessibleEvent *) { });
     QAccessible::setActive(true);
+}
+
+void TestAccessibility::everyExampleHasRows()
+{
+    // The examples come from their table; the media player's rows are a
+    // test of their own (ONDASKOR_MEDIA_ROWS).
+#ifdef ONDASKOR_MEDIA_ROWS
+    const bool mediaRows = true;
+#else
+    const bool mediaRows = false;
+#endif
+    for (const examples::Program &program : examples::programs) {
+        const QString name = QString::fromUtf8(program.name);
+        if ((name == QLatin1String("mediaplayer")) != mediaRows)
+            continue;
+        // "subroutines sums", "questionnaire's form": a program's windows
+        // are rows named after it.
+        const bool covered = std::any_of(rows().cbegin(), rows().cend(), [&name](const Row &row) {
+            const QString rowName = QString::fromUtf8(row.name);
+            return rowName == name || rowName.startsWith(name + u' ') || rowName.startsWith(name + u'\'');
+        });
+        QVERIFY2(covered, qPrintable(name + QStringLiteral(" has no row in the accessibility table")));
+    }
 }
 
 void TestAccessibility::names_data()
