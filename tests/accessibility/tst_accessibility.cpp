@@ -38,6 +38,7 @@
 #include "common/Application.h"
 #include "common/ClickableLabel.h"
 #include "common/DrawingArea.h"
+#include "common/ShapeControl.h"
 #include "tests/support/ModalCatcher.h"
 
 #include <QAccessible>
@@ -486,7 +487,8 @@ QList<QWidget *> keyboardControls(QWidget *window)
         const bool acts = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
                           || qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QComboBox *>(w)
                           || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<common::ClickableLabel *>(w)
-                          || qobject_cast<QAbstractSlider *>(w);
+                          || qobject_cast<QAbstractSlider *>(w)
+                          || (qobject_cast<common::ShapeControl *>(w) && w->focusPolicy() != Qt::NoFocus);
         // A read-only memo of what the program wrote is read, not worked in.
         if (auto *memo = qobject_cast<QPlainTextEdit *>(w); memo && memo->isReadOnly())
             continue;
