@@ -6,8 +6,8 @@ written about it by hand.
   a place under content/ ending in ".exe", a title, and a topic page; no two
   rows share a program, a place or a page. Every example folder has its row.
 - The documentation's table of programs (the Markdown table whose header row
-  is HEADER, in README.md or a page of docs/) lists exactly the table's
-  examples, each at its place.
+  is HEADER, in README.md or a page of docs/; every copy) lists exactly the
+  table's examples, each at its place.
 
 Usage: check_programs.py [repository folder] | --self-test
 Prints one line per fault and exits with 1 when there is any.
@@ -67,21 +67,21 @@ def documentation_faults(rows, documents):
     """Faults of the documentation's table; documents: {name: Markdown text}."""
     tables = {name: documented(text) for name, text in documents.items()}
     tables = {name: table for name, table in tables.items() if table is not None}
-    if len(tables) != 1:
-        where = ", ".join(sorted(tables)) or "no file"
-        return [f"the table of programs (header {HEADER!r}) should be in one file, found in {where}"]
-    (name, table), = tables.items()
+    if not tables:
+        return [f"no README.md or docs/*.md holds the table of programs (header {HEADER!r})"]
     faults = []
-    # The shell and the quiz runner lie outside content/; every other row is an example.
-    listed = {program: place for program, place in table if place.startswith("content/")}
     expected = {row.name: row.place for row in rows}
-    for program, place in expected.items():
-        if program not in listed:
-            faults.append(f"{name}: the table of programs has no row for {program} ({place})")
-        elif listed[program] != place:
-            faults.append(f"{name}: the table of programs puts {program} at {listed[program]}, its place is {place}")
-    for program in sorted(set(listed) - set(expected)):
-        faults.append(f"{name}: the table of programs lists {program}, which is no example")
+    for name, table in sorted(tables.items()):
+        # The shell and the quiz runner lie outside content/; every other row is an example.
+        listed = {program: place for program, place in table if place.startswith("content/")}
+        for program, place in expected.items():
+            if program not in listed:
+                faults.append(f"{name}: the table of programs has no row for {program} ({place})")
+            elif listed[program] != place:
+                faults.append(f"{name}: the table of programs puts {program} at {listed[program]}, "
+                              f"its place is {place}")
+        for program in sorted(set(listed) - set(expected)):
+            faults.append(f"{name}: the table of programs lists {program}, which is no example")
     return faults
 
 
@@ -103,6 +103,8 @@ def self_test():
     cases = [
         ("a sound table", rows, folders, {"README.md": readme}, 0),
         ("the table moved to docs/", rows, folders, {"README.md": "Intro\n", "docs/programs.md": readme}, 0),
+        ("a stale copy beside it", rows, folders,
+         {"README.md": readme.replace("content/2/1.exe", "content/2/2.exe"), "docs/programs.md": readme}, 1),
         ("a row missing from the documentation", rows, folders,
          {"README.md": readme.replace("| `crossword` | words | `content/2/1.exe` |\n", "")}, 1),
         ("a wrong place in the documentation", rows, folders,
