@@ -73,15 +73,56 @@ function(ondaskor_add_test name)
         TIMEOUT 300)
 endfunction()
 
-# ondaskor_add_example(<program> PLACE <path in the textbook folder>
-#                      SOURCES <windows and logic...> [MAIN <main.cpp>] [LIBRARIES <libs...>])
+# ondaskor_read_example_programs(<table>)
+# Reads the table of example programs (examples/programs.tsv): its program
+# names into the global property ONDASKOR_EXAMPLES, each row's place as
+# ONDASKOR_EXAMPLE_PLACE_<program> in the caller's scope (its folders inherit
+# it), and the rows as C++ initialisers for examples/Programs.h, which the
+# interface library example_programs puts on the include path.
+function(ondaskor_read_example_programs table)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}")
+    file(STRINGS "${table}" lines ENCODING UTF-8)
+    set(names "")
+    set(initialisers "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^#" OR line MATCHES "^[ \t]*$")
+            continue()
+        endif()
+        string(REPLACE "\t" ";" fields "${line}")
+        list(LENGTH fields count)
+        # The fields become C++ string literals, so no quote or backslash; a
+        # semicolon would have split the line as a CMake list already.
+        if(NOT count EQUAL 4 OR line MATCHES "[\\\"]")
+            message(FATAL_ERROR "${table}: \"${line}\" is not four tab-separated fields without ; \\ or \"")
+        endif()
+        list(GET fields 0 name)
+        list(GET fields 1 place)
+        list(GET fields 2 title)
+        list(GET fields 3 page)
+        list(APPEND names "${name}")
+        set(ONDASKOR_EXAMPLE_PLACE_${name} "${place}" PARENT_SCOPE)
+        string(APPEND initialisers "    {\"${name}\", \"${place}\", \"${title}\", \"${page}\"},\n")
+    endforeach()
+    set_property(GLOBAL PROPERTY ONDASKOR_EXAMPLES "${names}")
+    set(generated "${CMAKE_BINARY_DIR}/generated")
+    # Written only when the rows change, so that an unchanged table rebuilds nothing.
+    file(CONFIGURE OUTPUT "${generated}/examples/ProgramRows.inc" CONTENT "${initialisers}" @ONLY)
+    add_library(example_programs INTERFACE)
+    target_include_directories(example_programs INTERFACE "${CMAKE_SOURCE_DIR}" "${generated}")
+endfunction()
+
+# ondaskor_add_example(<program> SOURCES <windows and logic...> [MAIN <main.cpp>] [LIBRARIES <libs...>])
 # An example program: its windows and logic as the static library <program>_lib
 # (the tests drive the very windows the program shows), the executable from
-# MAIN (default main.cpp), placed where the shell starts it.
+# MAIN (default main.cpp), placed where its row of examples/programs.tsv says.
 function(ondaskor_add_example program)
-    cmake_parse_arguments(ARG "" "PLACE;MAIN" "SOURCES;LIBRARIES" ${ARGN})
-    if(NOT ARG_PLACE)
-        message(FATAL_ERROR "ondaskor_add_example(${program}): PLACE is required")
+    cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LIBRARIES" ${ARGN})
+    if(ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "ondaskor_add_example(${program}): unknown arguments ${ARG_UNPARSED_ARGUMENTS} "
+                            "(the place is the program's row in examples/programs.tsv)")
+    endif()
+    if(NOT DEFINED ONDASKOR_EXAMPLE_PLACE_${program})
+        message(FATAL_ERROR "ondaskor_add_example(${program}): examples/programs.tsv has no row for it")
     endif()
     if(NOT ARG_MAIN)
         set(ARG_MAIN main.cpp)
@@ -91,7 +132,7 @@ function(ondaskor_add_example program)
     target_link_libraries(${program}_lib PUBLIC common ${ARG_LIBRARIES} PRIVATE ondaskor_warnings)
     qt_add_executable(${program} WIN32 ${ARG_MAIN})
     target_link_libraries(${program} PRIVATE ${program}_lib ondaskor_warnings)
-    ondaskor_place(${program} "${ARG_PLACE}")
+    ondaskor_place(${program} "${ONDASKOR_EXAMPLE_PLACE_${program}}")
 endfunction()
 
 # ondaskor_add_subdirectories()

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "common/Application.h"
 
-#include "Messages.h"
-#include "Process.h"
+#include "common/Messages.h"
+#include "common/Process.h"
 
 #include <QAccessible>
 #include <QFont>

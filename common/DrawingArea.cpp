@@ -1,8 +1,8 @@
 // The drawing area's canvas operations, done on its image with integer
 // arithmetic so that every pixel is exactly where the examples put it.
-#include "DrawingArea.h"
+#include "common/DrawingArea.h"
 
-#include "Window.h"
+#include "common/Window.h"
 
 #include <QEvent>
 #include <QPaintEvent>

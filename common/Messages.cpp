@@ -1,6 +1,6 @@
-#include "Messages.h"
+#include "common/Messages.h"
 
-#include "Process.h"
+#include "common/Process.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Shape.h"
+#include "common/Shape.h"
 
 #include <QApplication>
 #include <QKeySequence>

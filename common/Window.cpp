@@ -1,4 +1,4 @@
-#include "Window.h"
+#include "common/Window.h"
 
 #include <QEvent>
 #include <QEventLoop>

@@ -1,6 +1,7 @@
 // The textbook's topic catalogue: the 23 topics of the contents tree, the page
-// each action opens, the example each topic starts, and the rules that turn
-// those relative entries into the paths and commands handed to the system.
+// each action opens, the example each topic starts (as the table of example
+// programs, examples/programs.tsv, places it), and the rules that turn those
+// relative entries into the paths and commands handed to the system.
 #pragma once
 
 #include <QString>

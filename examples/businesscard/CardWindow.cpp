@@ -3,10 +3,10 @@
 #include "examples/businesscard/CardWindow.h"
 
 #include "examples/businesscard/Card.h"
-#include "examples/businesscard/CircleShape.h"
 
 #include "common/Button.h"
 #include "common/Label.h"
+#include "common/ShapeControl.h"
 #include "common/Window.h"
 
 #include <QLabel>
@@ -30,7 +30,7 @@ CardWindow::CardWindow(QWidget *parent) : QWidget(parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    Shape1 = new CircleShape(this);
+    Shape1 = new common::ShapeControl(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(16, 16, 80, 80);
     Shape1->setBrushColour(QColor(yellow));

@@ -7,9 +7,11 @@
 class QLabel;
 class QPushButton;
 
-namespace businesscard {
+namespace common {
+class ShapeControl;
+}
 
-class CircleShape;
+namespace businesscard {
 
 class CardWindow : public QWidget
 {
@@ -26,7 +28,7 @@ public:
     void Button2Click();
 
 private:
-    CircleShape *Shape1 = nullptr;
+    common::ShapeControl *Shape1 = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;

@@ -1,9 +1,9 @@
 // Builds the editor as its page does, component by component, and wires the
 // tool bar's buttons to the menu's handlers so that every command can be given
 // from the menu, by its shortcut key or with a button.
-#include "EditorWindow.h"
+#include "examples/editor/EditorWindow.h"
 
-#include "ImageList.h"
+#include "examples/editor/ImageList.h"
 
 #include "common/Label.h"
 #include "common/Memo.h"

@@ -1,5 +1,5 @@
 // Small pictures in the plain, flat manner of the classic tool bars.
-#include "ImageList.h"
+#include "examples/editor/ImageList.h"
 
 #include <QPainter>
 #include <QPainterPath>

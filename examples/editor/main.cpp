@@ -1,6 +1,6 @@
 // editor: the menus topic's text editor with a main menu, a context menu, a
 // tool bar and a status bar.
-#include "EditorWindow.h"
+#include "examples/editor/EditorWindow.h"
 
 #include "common/Application.h"
 #include "common/Messages.h"

@@ -1,9 +1,9 @@
 // Builds the file topic's editor as its page does and runs its menu. Files go
 // through the editors' shared text files: read in either encoding, saved as
 // UTF-8 in one step, so a failed save leaves the old file as it was.
-#include "FileEditorWindow.h"
+#include "examples/fileeditor/FileEditorWindow.h"
 
-#include "NumberedLines.h"
+#include "examples/fileeditor/NumberedLines.h"
 
 #include "common/Label.h"
 #include "common/Memo.h"

@@ -1,4 +1,4 @@
-#include "NumberedLines.h"
+#include "examples/fileeditor/NumberedLines.h"
 
 namespace fileeditor {
 

@@ -1,7 +1,7 @@
 // fileeditor: the file topic's text editor, which opens and saves files
 // through the standard dialogs, writes a numbered copy and picks its font
 // and background colour.
-#include "FileEditorWindow.h"
+#include "examples/fileeditor/FileEditorWindow.h"
 
 #include "common/Application.h"
 #include "common/Messages.h"

@@ -3,6 +3,8 @@
 // form as they change.
 #pragma once
 
+#include "common/ShapeControl.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,8 @@ QString emptyNameMessage();
 // Red after lime and lime after red: each new guest switches the colour.
 QColor nextColour(const QColor &colour);
 
-enum class Figure { Circle, Square };
+// The shape's forms are those of the shape control.
+using common::Figure;
 
 // A click on the shape turns a circle into a square and back.
 Figure otherFigure(Figure figure);

@@ -1,11 +1,10 @@
 #include "examples/guestbook/GuestBookWindow.h"
 
-#include "examples/guestbook/FigureShape.h"
-
 #include "common/Button.h"
 #include "common/Edit.h"
 #include "common/Label.h"
 #include "common/Messages.h"
+#include "common/ShapeControl.h"
 #include "common/Window.h"
 
 #include <QApplication>
@@ -89,13 +88,17 @@ GuestBookWindow::GuestBookWindow(QWidget *parent) : QWidget(parent)
     Button2 = common::makeButton(this, QStringLiteral("Button2"), QStringLiteral("Тазалау"), {232, 214, 75, 25});
     connect(Button2, &QPushButton::clicked, this, common::handler(this, &GuestBookWindow::Button2Click));
 
-    Shape1 = new FigureShape(this);
+    Shape1 = new common::ShapeControl(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(334, 22, 80, 80);
     Shape1->setFigure(Figure::Circle);
     Shape1->setBrushColour(QColor(255, 0, 0));
+    Shape1->setPenWidth(2);
+    // Reached with Tab and pressed with Space or by a screen reader too.
+    Shape1->setPressable(true);
+    describeShape();
     // OnMouseDown: the button going down, not a whole click.
-    connect(Shape1, &FigureShape::pressed, this, common::handler(this, &GuestBookWindow::Shape1MouseDown));
+    connect(Shape1, &common::ShapeControl::pressed, this, common::handler(this, &GuestBookWindow::Shape1MouseDown));
     // Tab follows the layout: the shape stands beside "Қосу".
     setTabOrder(Button1, Shape1);
     setTabOrder(Shape1, Button2);
@@ -123,6 +126,7 @@ void GuestBookWindow::Button1Click()
     Memo1->appendPlainText(*line);
     common::setLabelText(Label2, entryCountText(m_book.count()));
     Shape1->setBrushColour(nextColour(Shape1->brushColour()));
+    describeShape();
     Edit1->clear();
     Edit1->setFocus();
 }
@@ -138,6 +142,12 @@ void GuestBookWindow::Button2Click()
 void GuestBookWindow::Shape1MouseDown()
 {
     Shape1->setFigure(otherFigure(Shape1->figure()));
+    describeShape();
+}
+
+void GuestBookWindow::describeShape()
+{
+    Shape1->setAccessibleName(figureDescription(Shape1->figure(), Shape1->brushColour()));
 }
 
 } // namespace guestbook

@@ -13,9 +13,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace guestbook {
+namespace common {
+class ShapeControl;
+}
 
-class FigureShape;
+namespace guestbook {
 
 class GuestBookWindow : public QWidget
 {
@@ -35,6 +37,9 @@ public:
     void Shape1MouseDown();
 
 private:
+    // The shape's accessible name: its colour and form in words.
+    void describeShape();
+
     GuestBook m_book;
 
     QFrame *Bevel1 = nullptr;
@@ -44,7 +49,7 @@ private:
     QPlainTextEdit *Memo1 = nullptr;
     QLabel *Label2 = nullptr;
     QPushButton *Button2 = nullptr;
-    FigureShape *Shape1 = nullptr;
+    common::ShapeControl *Shape1 = nullptr;
     QLabel *Image1 = nullptr;
 };
 

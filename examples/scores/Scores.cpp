@@ -1,6 +1,6 @@
 // The array algorithms written as plainly as the page writes them: one pass
 // for the analysis, the bubble method for sorting, a linear search.
-#include "Scores.h"
+#include "examples/scores/Scores.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 // Builds the scores window as the page lays it out: the list on the left, the
 // three array buttons along the top, the analysis under them and the search
 // row at the bottom.
-#include "ScoresWindow.h"
+#include "examples/scores/ScoresWindow.h"
 
 #include "common/Button.h"
 #include "common/FocusFrame.h"

@@ -4,7 +4,7 @@
 // finds the score typed in the field.
 #pragma once
 
-#include "Scores.h"
+#include "examples/scores/Scores.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 // scores: fifteen students' scores in an array, filled at random, analysed,
 // sorted and searched; the example of the arrays topic.
-#include "ScoresWindow.h"
+#include "examples/scores/ScoresWindow.h"
 
 #include "common/Application.h"
 

@@ -26,6 +26,7 @@
 #include "examples/subroutines/Program.h"
 #include "examples/timetable/TimetableWindow.h"
 #include "examples/weightcase/ConverterWindow.h"
+#include "examples/Programs.h"
 #include "quiz/QuizWindow.h"
 #ifdef ONDASKOR_MEDIA_ROWS
 #include "examples/mediaplayer/PlayerWindow.h"
@@ -37,6 +38,7 @@
 #include "common/Application.h"
 #include "common/ClickableLabel.h"
 #include "common/DrawingArea.h"
+#include "common/ShapeControl.h"
 #include "tests/support/ModalCatcher.h"
 
 #include <QAccessible>
@@ -57,6 +59,7 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -484,7 +487,8 @@ QList<QWidget *> keyboardControls(QWidget *window)
         const bool acts = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
                           || qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QComboBox *>(w)
                           || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<common::ClickableLabel *>(w)
-                          || qobject_cast<QAbstractSlider *>(w);
+                          || qobject_cast<QAbstractSlider *>(w)
+                          || (qobject_cast<common::ShapeControl *>(w) && w->focusPolicy() != Qt::NoFocus);
         // A read-only memo of what the program wrote is read, not worked in.
         if (auto *memo = qobject_cast<QPlainTextEdit *>(w); memo && memo->isReadOnly())
             continue;
@@ -541,6 +545,7 @@ class TestAccessibility : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void everyExampleHasRows();
     void names_data();
     void names();
     void defaultActions_data();
@@ -556,6 +561,29 @@ void TestAccessibility::initTestCase()
     // accessibility bus, so the updates go nowhere.
     QAccessible::installUpdateHandler([](QAccessibleEvent *) { });
     QAccessible::setActive(true);
+}
+
+void TestAccessibility::everyExampleHasRows()
+{
+    // The examples come from their table; the media player's rows are a
+    // test of their own (ONDASKOR_MEDIA_ROWS).
+#ifdef ONDASKOR_MEDIA_ROWS
+    const bool mediaRows = true;
+#else
+    const bool mediaRows = false;
+#endif
+    for (const examples::Program &program : examples::programs) {
+        const QString name = QString::fromUtf8(program.name);
+        if ((name == QLatin1String("mediaplayer")) != mediaRows)
+            continue;
+        // "subroutines sums", "questionnaire's form": a program's windows
+        // are rows named after it.
+        const bool covered = std::any_of(rows().cbegin(), rows().cend(), [&name](const Row &row) {
+            const QString rowName = QString::fromUtf8(row.name);
+            return rowName == name || rowName.startsWith(name + u' ') || rowName.startsWith(name + u'\'');
+        });
+        QVERIFY2(covered, qPrintable(name + QStringLiteral(" has no row in the accessibility table")));
+    }
 }
 
 void TestAccessibility::names_data()

@@ -3,7 +3,7 @@
 // a save that cannot happen leaves the old file as it was.
 #include "common/TextFiles.h"
 
-#include "OrdinaryUser.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,8 @@
 // textbook leads to a missing file.
 #include "shell/Catalogue.h"
 
+#include "examples/Programs.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -23,7 +25,7 @@ private Q_SLOTS:
     void fixedPages();
     void examples_data();
     void examples();
-    void exampleListsMatchCatalogue();
+    void everyExampleIsStarted();
 
 private:
     QString m_textbook;
@@ -31,26 +33,6 @@ private:
 
 namespace {
 const char *const actionNames[] = {"tree", "theory", "practice", "control", "tasks", "example"};
-
-// The example programs the course ships, under the names the catalogue
-// starts them by.
-const QSet<QString> deliveredExamples{
-    QStringLiteral("content/2/1.exe"),         QStringLiteral("content/2/8.1.exe"),
-    QStringLiteral("content/3/kindsdemo.exe"), QStringLiteral("content/3/branchdemo.exe"),
-    QStringLiteral("content/3/textdemo.exe"),  QStringLiteral("content/3/curves.exe"),
-    QStringLiteral("content/3/subroutines.exe"),
-    QStringLiteral("content/2/2.exe"),
-    QStringLiteral("content/2/5.exe"),
-    QStringLiteral("content/2/3.exe"),
-    QStringLiteral("content/3/arraydemo.exe"),
-    QStringLiteral("content/2/4.exe"),
-    QStringLiteral("content/2/11.exe"),
-    QStringLiteral("content/2/6.exe"),
-    QStringLiteral("content/2/7.exe"),
-    QStringLiteral("content/2/12.exe"),
-    QStringLiteral("content/2/9.exe"),
-    QStringLiteral("content/2/10.exe"),
-};
 } // namespace
 
 void TestContentCatalogue::initTestCase()
@@ -121,23 +103,26 @@ void TestContentCatalogue::examples()
     // Every "Мысалы" button starts a program: a missing one fails here. The
     // shell starts examples relative to its working folder, normally the
     // textbook folder.
-    QVERIFY2(deliveredExamples.contains(entry), qPrintable(entry + QStringLiteral(" is not a delivered example")));
     const QFileInfo program(shell::examplePath(m_textbook, entry));
     QVERIFY2(program.isFile(), qPrintable(program.filePath() + QStringLiteral(" is missing")));
     QVERIFY2(program.isExecutable(), qPrintable(program.filePath() + QStringLiteral(" cannot be started")));
 }
 
-void TestContentCatalogue::exampleListsMatchCatalogue()
+void TestContentCatalogue::everyExampleIsStarted()
 {
-    // A name dropped from the catalogue must leave the list too, or it
-    // would claim a program the shell never starts.
+    // A row of the examples' table whose page is no topic's would build a
+    // program that no "Мысалы" button starts.
     QSet<QString> inCatalogue;
     for (const shell::Topic &topic : shell::topics()) {
         if (const auto entry = shell::entry(topic.number, Action::Example))
             inCatalogue.insert(*entry);
     }
-    for (const QString &entry : deliveredExamples)
-        QVERIFY2(inCatalogue.contains(entry), qPrintable(entry + QStringLiteral(" is not in the catalogue")));
+    for (const examples::Program &program : examples::programs) {
+        QVERIFY2(inCatalogue.contains(QString::fromUtf8(program.place)),
+                 qPrintable(QStringLiteral("%1 (%2, page %3) is started by no topic")
+                                .arg(QString::fromUtf8(program.name), QString::fromUtf8(program.place),
+                                     QString::fromUtf8(program.page))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestContentCatalogue)

@@ -23,32 +23,17 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "examples"))
+import programs  # noqa: E402
 import xwindows  # noqa: E402
 
 START_SCREEN = "Ондаскор"
 TEXTBOOK = " " * 35 + "ДАРЫНДЫ БАЛАЛАРҒА АРНАЛҒАН МАМАНДАНДЫРЫЛҒАН МЕКТЕП-ИНТЕРНАТ"
-# The examples where the shell starts them, with their main windows' captions.
-EXAMPLES = {
-    "content/2/1.exe": "     Кроссворд",
-    "content/2/8.1.exe": "Расписание",
-    "content/3/kindsdemo.exe": "  TdataTime идентификаторы ",
-    "content/3/branchdemo.exe": " Case операторы ",
-    "content/3/textdemo.exe": "      String типтті деректер ",
-    "content/3/curves.exe": " " * 30 + "Графиктер",
-    "content/3/subroutines.exe": "  Iшкi программалар",
-    "content/2/2.exe": "Сәлемдесу",
-    "content/2/5.exe": "Басты терезе",
-    "content/2/6.exe": "Калькулятор",
-    "content/2/7.exe": "Қонақтар кітабы",
-    "content/2/3.exe": "Визит карточкасы",
-    "content/3/arraydemo.exe": "Ұпайлар",
-    "content/2/4.exe": "Қашқын батырма",
-    "content/2/11.exe": "Күндіз және түнде",
-    "content/2/12.exe": "Медиа ойнатқыш",
-    "content/2/9.exe": "Мәтін өңдегіш",
-    "content/2/10.exe": "Мәтін өңдегіш — жаңа мәтін",
-}
-PLAYER = "content/2/12.exe"
+# The examples where the shell starts them, with their main windows' captions,
+# from their table.
+EXAMPLES = {program.place: program.title for program in programs.read()}
+PLACES = {program.name: program.place for program in programs.read()}
+PLAYER = PLACES["mediaplayer"]
 # Where the start screen's "Ашу" and the textbook window's "Практика" and
 # "Мысалы" lie in their windows: the frame, then the control's centre.
 OPEN_BUTTON = (4 + 515 + 29, 30 + 277 + 11)
@@ -319,7 +304,7 @@ def run_textbook(display, launcher, folder, environment, log_dir, what):
             check(shows_page(display, main, accent_soft(folder, "practice"), alive=book.alive),
                   f"{what}: “Практика” shows topic 2.4's practice page")
             display.click(main, *EXAMPLE_BUTTON)
-            caption = EXAMPLES["content/3/curves.exe"]
+            caption = EXAMPLES[PLACES["curves"]]
             example = display.wait_for_window(caption, None, 30, book.alive)
             if check(example is not None, f"{what}: topic 2.4's “Мысалы” starts the curves example"):
                 started.append(display.pid_of(example))
@@ -433,7 +418,7 @@ def check_package(build_dir, work, display, environment, log_dir):
     subprocess.run(["dpkg-deb", "-x", str(package), str(root)], check=True)
     listing = subprocess.run(["dpkg-deb", "-c", str(package)], capture_output=True, text=True).stdout
     for path in ["./usr/bin/ondaskor", "/ondaskor/Book", "/ondaskor/Test.exe", "/ondaskor/content/test/test.txt",
-                 "/ondaskor/content/3/curves.exe", "./usr/share/applications/org.ondaskor.Ondaskor.desktop",
+                 "/ondaskor/" + PLACES["curves"], "./usr/share/applications/org.ondaskor.Ondaskor.desktop",
                  "./usr/share/metainfo/org.ondaskor.Ondaskor.metainfo.xml",
                  "./usr/share/icons/hicolor/scalable/apps/org.ondaskor.Ondaskor.svg"]:
         check(path in listing, f"package holds {path.lstrip('.')}")

@@ -1,8 +1,8 @@
 // Searching as a student does: the book's search field and its results page,
 // the find bar of the page, and the strip that returns to the last page read.
 // The textbook window is opened as the program opens it (start screen, "Ашу").
-#include "ShellFixture.h"
-#include "WindowTesting.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/WindowTesting.h"
 
 #include "shell/HtmlView.h"
 

@@ -5,8 +5,8 @@
 // to a window that a modal window blocks, so a blocked window fails the test.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "ShellFixture.h"
-#include "WindowTesting.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/WindowTesting.h"
 #include "common/Application.h"
 #include "common/Window.h"
 #include "shell/AboutWindow.h"

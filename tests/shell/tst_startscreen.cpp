@@ -1,8 +1,8 @@
 // The start screen: its controls as its definition places them, its fade-in
 // and blink sequences, what its four choices open, the shape that hides its
 // title bar, and the program's end when it closes (in a child process).
-#include "ShellFixture.h"
-#include "WindowTesting.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/WindowTesting.h"
 #include "common/Application.h"
 #include "common/ClickableLabel.h"
 #include "common/Window.h"

@@ -3,9 +3,9 @@
 // as its definition places them, the contents tree, the page buttons,
 // "Мысалы", "ТЕСТ", the close picture, the shape, and the windows it opens,
 // with the shell's folder and the working folder kept apart.
-#include "ModalCatcher.h"
-#include "ShellFixture.h"
-#include "WindowTesting.h"
+#include "tests/support/ModalCatcher.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/WindowTesting.h"
 #include "common/Application.h"
 #include "common/ClickableLabel.h"
 #include "common/Messages.h"

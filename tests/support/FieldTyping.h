@@ -3,7 +3,7 @@
 // with Enter between them.
 #pragma once
 
-#include "WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -4,7 +4,7 @@
 #include "examples/businesscard/CardWindow.h"
 
 #include "common/Application.h"
-#include "WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -25,6 +25,7 @@ private Q_SLOTS:
     void cardLayout();
     void colourChanges();
     void screenReaderPress();
+    void circleIsAPicture();
     void hint();
     void closeButton();
 
@@ -119,6 +120,21 @@ void TestCardWindow::screenReaderPress()
     QTRY_COMPARE(circleCentre(), QColor(0, 255, 0));
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(control<QLabel>("Label3"));
     QCOMPARE(label->text(QAccessible::Name), control<QLabel>("Label3")->text());
+}
+
+void TestCardWindow::circleIsAPicture()
+{
+    // The circle only shows: no Tab stop, nothing to press, a picture named
+    // by what it shows.
+    auto *shape = control<QWidget>("Shape1");
+    QCOMPARE(shape->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface *circle = QAccessible::queryAccessibleInterface(shape);
+    QVERIFY(circle);
+    QCOMPARE(circle->role(), QAccessible::Graphic);
+    QCOMPARE(circle->text(QAccessible::Name), QStringLiteral("Сары шеңбер"));
+    QVERIFY(!circle->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QTest::mouseClick(shape, Qt::LeftButton);
+    QCOMPARE(circleCentre(), QColor(255, 255, 0));
 }
 
 void TestCardWindow::hint()

@@ -2,9 +2,9 @@
 // read the result; the operations wait for both numbers, Esc and Alt+Т
 // clear, "Жабу" closes, and every bad input is reported in a message box
 // while the fields keep what was typed.
-#include "ModalCatcher.h"
-#include "FieldTyping.h"
-#include "WindowTesting.h"
+#include "tests/support/ModalCatcher.h"
+#include "tests/support/FieldTyping.h"
+#include "tests/support/WindowTesting.h"
 
 #include "examples/calculator/CalculatorWindow.h"
 

@@ -3,7 +3,7 @@
 // picture that is painted again whenever the window needs it.
 #include "examples/daynight/SceneWindow.h"
 
-#include "WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

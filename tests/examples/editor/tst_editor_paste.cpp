@@ -5,7 +5,7 @@
 // program still holds is pasted. The test runs on an X server of its own
 // (Xvfb), so that the clipboard is the one other programs share; it starts
 // itself again as that other program (--own-clipboard).
-#include "WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 #include "examples/editor/EditorWindow.h"
 #include "examples/fileeditor/FileEditorWindow.h"
 

@@ -2,9 +2,9 @@
 // tool bar's buttons and their hints, the status bar's line count, the
 // memo's context menu, and the question before changed text is thrown away,
 // answered every way on every path that throws it away.
-#include "ModalCatcher.h"
-#include "FieldTyping.h"
-#include "WindowTesting.h"
+#include "tests/support/ModalCatcher.h"
+#include "tests/support/FieldTyping.h"
+#include "tests/support/WindowTesting.h"
 #include "examples/editor/EditorWindow.h"
 
 #include <QAccessible>

@@ -2,10 +2,10 @@
 // Kazakh and a Windows-1251 file, write a numbered copy, pick font and
 // colour; files that cannot be opened or saved are reported and nothing is
 // lost; changed text is asked about on New, Open and closing.
-#include "ModalCatcher.h"
-#include "OrdinaryUser.h"
-#include "FieldTyping.h"
-#include "WindowTesting.h"
+#include "tests/support/ModalCatcher.h"
+#include "tests/support/OrdinaryUser.h"
+#include "tests/support/FieldTyping.h"
+#include "tests/support/WindowTesting.h"
 #include "examples/fileeditor/FileEditorWindow.h"
 
 #include "common/TextFiles.h"

@@ -4,8 +4,8 @@
 #include "examples/greeting/GreetingWindow.h"
 
 #include "common/Application.h"
-#include "FieldTyping.h"
-#include "WindowTesting.h"
+#include "tests/support/FieldTyping.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

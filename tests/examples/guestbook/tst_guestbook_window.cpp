@@ -2,8 +2,8 @@
 // "Қосу", read the greeting and the count, watch the shape change colour,
 // click the shape to change its form, clear the book; an empty name is
 // reported and adds nothing.
-#include "ModalCatcher.h"
-#include "WindowTesting.h"
+#include "tests/support/ModalCatcher.h"
+#include "tests/support/WindowTesting.h"
 
 #include "examples/guestbook/GuestBookWindow.h"
 
@@ -11,7 +11,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void clickOnShapeChangesItsForm_data();
     void clickOnShapeChangesItsForm();
     void screenReaderPressChangesTheForm();
+    void keyboardPressesTheShape();
 
 private:
     template<typename T>
@@ -237,6 +240,29 @@ void TestGuestBookWindow::screenReaderPressChangesTheForm()
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(accessible->text(QAccessible::Name), QStringLiteral("Қызыл шаршы"));
+}
+
+void TestGuestBookWindow::keyboardPressesTheShape()
+{
+    // A click leaves the focus in the name field.
+    QTRY_VERIFY(control<QLineEdit>("Edit1")->hasFocus());
+    QTest::mouseClick(control<QWidget>("Shape1"), Qt::LeftButton);
+    QVERIFY(control<QLineEdit>("Edit1")->hasFocus());
+    QCOMPARE(shapeCorner(), QColor(255, 0, 0));
+    // Tab goes from "Қосу" to the shape, and Space presses it once, however
+    // long it is held.
+    control<QPushButton>("Button1")->setFocus();
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    auto *shape = control<QWidget>("Shape1");
+    QTRY_VERIFY(shape->hasFocus());
+    QTest::keyClick(shape, Qt::Key_Space);
+    QVERIFY(shapeCorner() != QColor(255, 0, 0));
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(shape, &held);
+    QVERIFY(shapeCorner() != QColor(255, 0, 0));
+    QCOMPARE(shape->accessibleName(), QStringLiteral("Қызыл дөңгелек"));
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QTRY_VERIFY(control<QPushButton>("Button2")->hasFocus());
 }
 
 int main(int argc, char **argv)

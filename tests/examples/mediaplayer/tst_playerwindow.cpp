@@ -4,8 +4,8 @@
 // a message, after which the player goes on working.
 #include "examples/mediaplayer/PlayerWindow.h"
 
-#include "ModalCatcher.h"
-#include "WindowTesting.h"
+#include "tests/support/ModalCatcher.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAccessible>
 #include <QFileDialog>

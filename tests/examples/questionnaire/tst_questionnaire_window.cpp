@@ -1,8 +1,8 @@
 // The questionnaire as a student uses it: "Анкета толтыру" opens the
 // questionnaire modally over the main window; Enter answers it, Esc and
 // "Болдырмау" cancel it, and the main window shows what came back.
-#include "ModalCatcher.h"
-#include "WindowTesting.h"
+#include "tests/support/ModalCatcher.h"
+#include "tests/support/WindowTesting.h"
 
 #include "examples/questionnaire/AnswersDialog.h"
 #include "examples/questionnaire/QuestionnaireWindow.h"

@@ -5,7 +5,7 @@
 #include "examples/runaway/RunawayWindow.h"
 
 #include "common/Application.h"
-#include "WindowTesting.h"
+#include "tests/support/WindowTesting.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,9 +1,9 @@
 // The scores window as a student uses it: fill, analyse, sort and search with
 // the buttons, type the score to look for, and get a message for text that is
 // no whole number while the field keeps it.
-#include "ModalCatcher.h"
-#include "FieldTyping.h"
-#include "WindowTesting.h"
+#include "tests/support/ModalCatcher.h"
+#include "tests/support/FieldTyping.h"
+#include "tests/support/WindowTesting.h"
 #include "examples/scores/ScoresWindow.h"
 
 #include <QLabel>
