@@ -330,16 +330,21 @@ def run_textbook(display, launcher, folder, environment, log_dir, what):
         shutil.rmtree(elsewhere, ignore_errors=True)
 
 
-def engine_command_lines():
-    """The command lines of the HTML engine's helper processes now running."""
+def engine_command_lines(session):
+    """The command lines of the HTML engine's helper processes now running in
+    the given session (other textbooks on the machine are not this run's)."""
     lines = []
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
         try:
+            with open(f"/proc/{entry}/stat", "rb") as stat:
+                # The fields after the command's name: state, parent, group, session.
+                if int(stat.read().rsplit(b")", 1)[1].split()[3]) != session:
+                    continue
             with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
                 arguments = cmdline.read().split(b"\0")
-        except OSError:
+        except (OSError, ValueError, IndexError):
             continue
         # The engine rewrites its title: the whole command line may stand in
         # the first field, blanks and all.
@@ -376,7 +381,7 @@ def run_as_student(display, launcher, folder, environment, work, log_dir):
             if not check(shows_page(display, main, accent_soft(folder, "intro"), alive=book.alive),
                          f"{what}: the HTML view shows the first page"):
                 print(book.output()[-3000:])
-            engine = engine_command_lines()
+            engine = engine_command_lines(book.process.pid)
             kinds = sorted({part for line in engine for part in line.split() if part.startswith("--type=")})
             check(any("--type=zygote" in line for line in engine),
                   f"{what}: the HTML engine starts its pages from its zygote ({', '.join(kinds)})")
