@@ -176,6 +176,10 @@ class Page:
             passed = passed or other == node
         return None
 
+    def says(self, root, words):
+        """Some node under root shows the words (a message box's text)."""
+        return root is not None and any(words in self.text(node) for node in self.walk(root))
+
     def focus(self, document):
         """The focused node of the page, if any."""
         for node in self.walk(document):
@@ -298,7 +302,9 @@ def open_in_lazarus(display, page, start, main, book, folder, home, record):
     # Message boxes carry the program's title, as the start screen does.
     question = e2e.wait_until(lambda: any(name == e2e.START_SCREEN and window != start
                                           for window, name in display.windows(book.process.pid)), 30)
-    if check(question, f"{what}: pressed again, it asks before replacing the copy"):
+    if check(question, f"{what}: pressed again, a box comes"):
+        asked = e2e.wait_until(lambda: page.says(page.application(), "ауыстыру керек пе"), 15)
+        check(asked, f"{what}: the box asks before replacing the copy")
         display.key("Return")
         arguments = read_arguments(record)
         check(arguments == [str(copy / "project1.lpi")], f"{what}: Enter keeps the earlier copy and opens it")
