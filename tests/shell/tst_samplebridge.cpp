@@ -151,7 +151,9 @@ private Q_SLOTS:
     // that may hold an earlier copy or cannot be written to.
     void projectOpensFromItsButton_data()
     {
-        QTest::addColumn<QString>("earlier");  // "", "copy": an earlier copy; "blocked": a file where the folder goes
+        // earlier: "" (none), "copy", "copy without project" (its .lpi gone),
+        // "blocked" (a file where the copies' folder goes)
+        QTest::addColumn<QString>("earlier");
         QTest::addColumn<int>("answer");       // the button pressed in the question
         QTest::addColumn<bool>("lazarus");     // lazarus-ide in PATH
         QTest::addColumn<QString>("unit");     // the copy's unit1.pas afterwards: "installed", "student's", "none"
@@ -164,6 +166,9 @@ private Q_SLOTS:
             << "copy" << int(QMessageBox::Yes) << true << "installed" << true << QStringList();
         QTest::newRow("earlier copy, kept and opened")
             << "copy" << int(QMessageBox::No) << true << "student's" << true << QStringList();
+        QTest::newRow("earlier copy without its project file, kept")
+            << "copy without project" << int(QMessageBox::No) << true << "student's" << false
+            << QStringList{QStringLiteral("жоба файлы жоқ")};
         QTest::newRow("earlier copy, cancelled")
             << "copy" << int(QMessageBox::Cancel) << true << "student's" << false << QStringList();
         QTest::newRow("no Lazarus: how to install, where the copy is")
@@ -186,12 +191,12 @@ private Q_SLOTS:
         const QString documents = root.filePath(QStringLiteral("Құжаттар"));
         const QString copy = documents + u'/' + ProjectFolder;
         const QString installedUnit = textbookFolder() + QStringLiteral("/content/projects/1.2/unit1.pas");
-        if (earlier == QLatin1String("copy")) {
+        if (earlier.startsWith(QLatin1String("copy")))
             writeFile(copy + QStringLiteral("/unit1.pas"), "the student's own changes");
+        if (earlier == QLatin1String("copy"))
             writeFile(copy + u'/' + ProjectFile, "<CONFIG/>");
-        } else if (earlier == QLatin1String("blocked")) {
+        if (earlier == QLatin1String("blocked"))
             writeFile(documents + QStringLiteral("/Ондаскор"), "not a folder");
-        }
         // The search path holds the stand-in only, or nothing at all.
         const QString bin = root.filePath(QStringLiteral("bin"));
         const QString record = root.filePath(QStringLiteral("arguments.txt"));
