@@ -4,6 +4,7 @@
 #include "shell/ProjectCopy.h"
 #include "shell/SampleRunner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -186,7 +187,18 @@ QString SampleBridge::projectOf(const QString &pageUrl) const
 
 void SampleBridge::openProject(const QString &pageUrl)
 {
-    QTimer::singleShot(0, this, [this, pageUrl] { openProjectNow(pageUrl); });
+    // A double click presses the button twice, and a press while the question
+    // is open would ask again: the second press would meet the copy the
+    // first has just made and ask whether to replace it.
+    if (m_openingProject
+        || (m_lastProjectPress.isValid() && m_lastProjectPress.elapsed() < QApplication::doubleClickInterval()))
+        return;
+    m_lastProjectPress.start();
+    m_openingProject = true;
+    QTimer::singleShot(0, this, [this, pageUrl] {
+        openProjectNow(pageUrl);
+        m_openingProject = false;
+    });
 }
 
 void SampleBridge::openProjectNow(const QString &pageUrl)

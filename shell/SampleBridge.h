@@ -7,6 +7,7 @@
 
 #include "shell/SampleLibrary.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPair>
@@ -66,6 +67,8 @@ private:
 
     QString m_folder;
     QString m_documents;
+    QElapsedTimer m_lastProjectPress;
+    bool m_openingProject = false;
     std::unique_ptr<SampleLibrary> m_library;
     SampleRunner *m_runner = nullptr;
     QHash<int, QPair<QString, int>> m_pending; // run id -> page URL, sample number

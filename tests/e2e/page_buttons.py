@@ -298,6 +298,7 @@ def open_in_lazarus(display, page, start, main, book, folder, home, record):
     # Again: the earlier copy is there; the question's default keeps it.
     (copy / "unit1.pas").write_text("{ the student's work }\n", encoding="utf-8")
     record.unlink()
+    time.sleep(1)  # a second press, not the second half of a double click
     display.key("Return")
     # Message boxes carry the program's title, as the start screen does.
     question = e2e.wait_until(lambda: any(name == e2e.START_SCREEN and window != start

@@ -222,7 +222,8 @@ private Q_SLOTS:
 
         ModalCatcher catcher;
         catcher.setAnswer(QMessageBox::StandardButton(answer));
-        runJs(view, button + QStringLiteral(".click()"));
+        // Pressed twice at once, as a double click does: it opens once.
+        runJs(view, button + QStringLiteral(".click(); ") + button + QStringLiteral(".click()"));
         const int expectedBoxes = (answer != QMessageBox::NoButton ? 1 : 0) + (said.isEmpty() ? 0 : 1);
         if (opened)
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
