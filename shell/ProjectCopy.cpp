@@ -1,9 +1,12 @@
 #include "shell/ProjectCopy.h"
 
+#include "shell/Catalogue.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -109,6 +112,26 @@ std::optional<OpenCommand> openCommand(const QString &projectFile, const QString
     if (ide.isEmpty())
         return std::nullopt;
     return OpenCommand{ide, {QDir::toNativeSeparators(projectFile)}};
+}
+
+QString practiceProjectFolder(const QString &textbookFolder, const QString &page)
+{
+    if (page.isEmpty())
+        return {};
+    // The topic's number leads its title in the tree ("1.2. Delphi-дің …", "2.2 Delphi …").
+    static const QRegularExpression number(QStringLiteral("^(\\d+\\.\\d+)"));
+    for (const Topic &topic : topics()) {
+        if (entry(topic.number, Action::Practice) != QStringLiteral("content/") + page)
+            continue;
+        const QRegularExpressionMatch match = number.match(QString::fromUtf8(topic.title));
+        if (!match.hasMatch())
+            return {};
+        const QString folder = QDir(textbookFolder)
+                                   .absoluteFilePath(QStringLiteral("content/projects/") + match.captured(1));
+        const bool hasProject = !QDir(folder).entryList({QStringLiteral("*.lpi")}, QDir::Files).isEmpty();
+        return hasProject ? folder : QString();
+    }
+    return {};
 }
 
 QString installHint()

@@ -46,6 +46,11 @@ struct OpenCommand
 // paths (the system's PATH when none are given); nothing otherwise.
 std::optional<OpenCommand> openCommand(const QString &projectFile, const QStringList &searchPaths = {});
 
+// The installed project folder of a practice page (its path below content/,
+// "2/2.1.htm"): <textbook>/content/projects/<topic number>, when the page is
+// a topic's practice page and that folder holds a project; "" otherwise.
+QString practiceProjectFolder(const QString &textbookFolder, const QString &page);
+
 // What the student types to install Lazarus when it is missing.
 QString installHint();
 

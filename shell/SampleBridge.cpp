@@ -1,12 +1,21 @@
 #include "shell/SampleBridge.h"
 
+#include "common/Messages.h"
+#include "shell/ProjectCopy.h"
 #include "shell/SampleRunner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantList>
+#include <QWidget>
 
 namespace shell {
 
@@ -37,6 +46,43 @@ QString outcomeName(SampleResult::Outcome outcome)
 }
 
 const QString InstallText = QStringLiteral("Іске қосу үшін Free Pascal керек: sudo apt install fp-compiler");
+
+// A box over the textbook window; its text is plain (it holds paths) and can
+// be selected and copied, so the student can paste the path or the command.
+void tell(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, common::programTitle(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+}
+
+enum class EarlierCopy { Replace, Keep, Cancel };
+
+EarlierCopy askAboutEarlierCopy(QWidget *parent, const QString &folder)
+{
+    QMessageBox box(QMessageBox::Question, common::programTitle(),
+                    QStringLiteral("Бұл жобаның көшірмесі бұрын жасалған:\n%1\n\n"
+                                   "Оны оқу құралының жобасымен ауыстыру керек пе? "
+                                   "Ауыстырсаңыз, көшірмедегі өзгерістеріңіз жойылады.")
+                        .arg(QDir::toNativeSeparators(folder)),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Иә, ауыстыру"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Жоқ, бұрынғысын ашу"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Бас тарту"));
+    // The student's own work is kept unless they say otherwise.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return EarlierCopy::Replace;
+    case QMessageBox::No:
+        return EarlierCopy::Keep;
+    default:
+        return EarlierCopy::Cancel;
+    }
+}
 
 } // namespace
 
@@ -100,6 +146,7 @@ QVariantMap SampleBridge::samplesOf(const QString &pageUrl)
              QUrl::fromLocalFile(m_folder + QStringLiteral("/content/runner/runner.css")).toString()},
             {QStringLiteral("compiler"), runner()->hasCompiler()},
             {QStringLiteral("install"), InstallText},
+            {QStringLiteral("project"), !projectOf(pageUrl).isEmpty()},
             {QStringLiteral("samples"), samples}};
 }
 
@@ -131,6 +178,74 @@ void SampleBridge::forget(const QString &pageUrl, int number)
     const QString page = pageOf(pageUrl);
     if (!page.isEmpty())
         samplesSettings().remove(savedCodeKey(page, number));
+}
+
+QString SampleBridge::projectOf(const QString &pageUrl) const
+{
+    return practiceProjectFolder(m_folder, pageOf(pageUrl));
+}
+
+void SampleBridge::openProject(const QString &pageUrl)
+{
+    // A double click presses the button twice, and a press while the question
+    // is open would ask again: the second press would meet the copy the
+    // first has just made and ask whether to replace it.
+    if (m_openingProject
+        || (m_lastProjectPress.isValid() && m_lastProjectPress.elapsed() < QApplication::doubleClickInterval()))
+        return;
+    m_lastProjectPress.start();
+    m_openingProject = true;
+    QTimer::singleShot(0, this, [this, pageUrl] {
+        openProjectNow(pageUrl);
+        m_openingProject = false;
+    });
+}
+
+void SampleBridge::openProjectNow(const QString &pageUrl)
+{
+    const QString installed = projectOf(pageUrl);
+    if (installed.isEmpty())
+        return;
+    auto *window = qobject_cast<QWidget *>(parent());
+    const QString documents = m_documents.isEmpty()
+                                  ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                  : m_documents;
+    const ProjectCopy project(installed, documents);
+    EarlierCopy earlier = EarlierCopy::Replace;
+    if (project.exists())
+        earlier = askAboutEarlierCopy(window, project.targetFolder());
+    if (earlier == EarlierCopy::Cancel)
+        return;
+    if (earlier == EarlierCopy::Replace) {
+        if (const QString problem = project.copy(); !problem.isEmpty()) {
+            tell(window, QMessageBox::Warning,
+                 QStringLiteral("Жобаны Құжаттар бумасына көшіру мүмкін болмады.\n%1").arg(problem));
+            return;
+        }
+    }
+    const QString file = QDir::toNativeSeparators(project.projectFile());
+    if (!QFileInfo::exists(project.projectFile())) {
+        // The earlier copy kept is not a project any more (its .lpi removed or renamed).
+        tell(window, QMessageBox::Warning,
+             QStringLiteral("Көшірмеде жоба файлы жоқ:\n%1\n\nЖобаны қайта көшіру үшін батырманы тағы басып, "
+                            "«Иә, ауыстыру» таңдаңыз.")
+                 .arg(file));
+        return;
+    }
+    const auto command = openCommand(project.projectFile());
+    if (!command) {
+        tell(window, QMessageBox::Information,
+             QStringLiteral("Lazarus орнатылмаған. Оны орнату үшін терминалда мына команданы жазыңыз:\n%1\n\n"
+                            "Жобаның көшірмесі дайын, ол мына жерде:\n%2")
+                 .arg(installHint(), file));
+        return;
+    }
+    // Lazarus runs on its own: the textbook neither waits for it nor ends it.
+    if (!QProcess::startDetached(command->program, command->arguments, project.targetFolder())) {
+        tell(window, QMessageBox::Warning,
+             QStringLiteral("Lazarus-ты іске қосу мүмкін болмады: %1\n\nЖобаның көшірмесі мына жерде:\n%2")
+                 .arg(QDir::toNativeSeparators(command->program), file));
+    }
 }
 
 void SampleBridge::answer(int id, const SampleResult &result)

@@ -1,4 +1,5 @@
-// The run buttons under the pages' Object Pascal samples. The textbook shell
+// The run buttons under the pages' Object Pascal samples, and the practice
+// pages' "Lazarus-та ашу" button. The textbook shell
 // injects this script, with Qt's qwebchannel.js, into its own pages only and
 // in a world of its own: the page's scripts never see the bridge, and a page
 // from anywhere else gets neither the script's bridge nor the buttons.
@@ -15,7 +16,11 @@
         running: 'Бағдарлама компиляцияланып, іске қосылуда…',
         code: 'Мысалдың коды: өзгертуге болады. Tab шегініс жасайды, Esc одан кейінгі Tab-ты келесі батырмаға жібереді',
         output: 'Бағдарламаның нәтижесі',
-        line: '-жол: '
+        line: '-жол: ',
+        project: 'Lazarus-та ашу',
+        projectName: 'Lazarus-та ашу: осы беттегі бағдарламаның дайын жобасын Құжаттар бумасына көшіріп, ' +
+            'Lazarus ортасында ашады',
+        projectNote: 'Осы беттегі бағдарламаның дайын жобасы: көшірмесі Құжаттар бумасына жасалады'
     };
 
     function element(tag, className, text) {
@@ -187,19 +192,46 @@
         };
     }
 
+    // Under the page's heading, where the student meets it before the steps.
+    // The bridge copies and opens the project it knows for this page: the
+    // page names only itself.
+    function addProjectButton(bridge, page) {
+        var bar = element('div', 'project-bar');
+        var button = element('button', 'project-open', texts.project);
+        button.type = 'button';
+        button.setAttribute('aria-label', texts.projectName);
+        button.addEventListener('click', function () {
+            bridge.openProject(page);
+        });
+        bar.appendChild(button);
+        bar.appendChild(element('span', 'project-note', texts.projectNote));
+        var head = document.querySelector('header.page-head');
+        if (head)
+            head.parentNode.insertBefore(bar, head.nextSibling);
+        else
+            document.body.insertBefore(bar, document.body.firstChild);
+    }
+
     new QWebChannel(qt.webChannelTransport, function (channel) {
         var bridge = channel.objects.samples;
         var page = location.href;
         bridge.samplesOf(page, function (info) {
-            if (!info || !info.samples || !info.samples.length)
+            if (!info)
                 return;
+            var samples = info.samples || [];
+            if (!samples.length && !info.project) {
+                document.documentElement.setAttribute('data-samples-ready', '0');
+                return;
+            }
             var link = document.createElement('link');
             link.rel = 'stylesheet';
             link.href = info.style;
             document.head.appendChild(link);
+            if (info.project)
+                addProjectButton(bridge, page);
             var blocks = document.querySelectorAll('pre.code');
             var shows = {};
-            info.samples.forEach(function (sample) {
+            samples.forEach(function (sample) {
                 var pre = blocks[sample.number - 1];
                 if (pre)
                     shows[sample.number] = attach(bridge, page, sample, pre, info);

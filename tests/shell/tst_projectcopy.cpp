@@ -48,6 +48,8 @@ private slots:
     void folderWithoutProject();
     void opensWithLazarusWhenInstalled();
     void noCommandWithoutLazarus();
+    void practicePageProject_data();
+    void practicePageProject();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root; // a fresh folder for every test
@@ -203,6 +205,33 @@ void TestProjectCopy::noCommandWithoutLazarus()
     QVERIFY(QFile::setPermissions(bin + QStringLiteral("/lazarus-ide"), QFileDevice::ReadOwner));
     QVERIFY(!shell::openCommand(m_documents + QStringLiteral("/Ондаскор/1.2/project1.lpi"), {bin}).has_value());
     QCOMPARE(shell::installHint(), QStringLiteral("sudo apt install lazarus"));
+}
+
+void TestProjectCopy::practicePageProject_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("folder"); // below content/projects/, or "" for none
+    QTest::newRow("1.2 practice") << QStringLiteral("2/2.1.htm") << QStringLiteral("1.2");
+    QTest::newRow("1.10 practice") << QStringLiteral("2/10.1.htm") << QStringLiteral("1.10");
+    // Chapter 2's titles have no full stop after the number.
+    QTest::newRow("2.2 practice") << QStringLiteral("3/222.htm") << QStringLiteral("2.2");
+    QTest::newRow("2.4 practice, its folder without a project") << QStringLiteral("3/242.htm") << QStringLiteral("");
+    QTest::newRow("1.2 theory") << QStringLiteral("2/2.htm") << QStringLiteral("");
+    QTest::newRow("1.2 tasks") << QStringLiteral("2/2.3.htm") << QStringLiteral("");
+    QTest::newRow("no practice page in 2.1") << QStringLiteral("3/21.htm") << QStringLiteral("");
+    QTest::newRow("no page") << QStringLiteral("") << QStringLiteral("");
+}
+
+void TestProjectCopy::practicePageProject()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, folder);
+    const QString textbook = m_root->path();
+    for (const char *topic : {"1.10", "2.2"})
+        write(textbook + QStringLiteral("/content/projects/") + QLatin1String(topic) + QStringLiteral("/p.lpi"), "");
+    QVERIFY(QDir().mkpath(textbook + QStringLiteral("/content/projects/2.4")));
+    QCOMPARE(shell::practiceProjectFolder(textbook, page),
+             folder.isEmpty() ? QString() : textbook + QStringLiteral("/content/projects/") + folder);
 }
 
 QTEST_GUILESS_MAIN(TestProjectCopy)
