@@ -60,7 +60,7 @@ BEHAVIOUR = {
 # caption of its .lfm is never seen: the title they show, as a pattern.
 SHOWN_TITLE = {
     "teacher/projects/1.5-2": r"^Бағдарлама іске қосылды$",
-    "teacher/projects/1.5-3": r"^\d+ × \d+$",
+    "teacher/projects/1.5-3": r"^[0-9]+ × [0-9]+$",
 }
 
 
