@@ -50,13 +50,17 @@ BEHAVIOUR = {
                      ("key", "ctrl+a"), ("key", "BackSpace"), ("window", "Қашқын батырма")],
     # «Анкета толтыру» opens the questionnaire, a second form.
     "projects/1.5": [("click", "Басты терезе", 60, 136), ("window", "Анкета")],
+    # «Бастау» opens the question modally; an answer given with Enter closes
+    # it with mrOk, and only then is the result form shown.
+    "teacher/projects/1.5-5": [("click", "Викторина", 150, 60), ("window", "Сұрақ"), ("type", "showmodal"),
+                               ("key", "Return"), ("window", "Нәтиже")],
 }
 
 # Programs whose main form sets its own title as it starts, so that the
 # caption of its .lfm is never seen: the title they show, as a pattern.
 SHOWN_TITLE = {
     "teacher/projects/1.5-2": r"^Бағдарлама іске қосылды$",
-    "teacher/projects/1.5-3": r"^\d+ × \d+$",
+    "teacher/projects/1.5-3": r"^[0-9]+ × [0-9]+$",
 }
 
 

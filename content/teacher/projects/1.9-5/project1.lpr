@@ -1,0 +1,20 @@
+program project1;
+// «Мұғалімге» бөлімі, 1.9-тақырыптың 5-тапсырмасының шешімі.
+// Беттен айырмашылығы: ImageList1-дің бес суреті Delphi-дегідей Add батырмасымен
+// қосылмай, FormCreate-те кенепке салынады, сонда жоба бөтен сурет файлдарынсыз
+// ашылады. Өз суреттеріңізді ImageList1-ді екі рет шертіп қосуға болады.
+
+{$mode delphi}
+
+uses
+  {$IFDEF UNIX}
+  clocale, // жүйенің тіл баптаулары: бөлшек санның үтірі не нүктесі, күн пішімі
+  {$ENDIF}
+  Interfaces, // LCL-дің терезелер жүйесімен байланысы (gtk2, qt5, win32)
+  Forms, Unit1;
+
+begin
+  Application.Initialize;
+  Application.CreateForm(TForm1, Form1);
+  Application.Run;
+end.
