@@ -154,7 +154,7 @@ def exactly(caption):
 
 def visible_windows(pid, title, display):
     """Ids of the program's visible windows whose title matches the pattern."""
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", title],
+    result = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", title],
                             capture_output=True, text=True, env=dict(os.environ, DISPLAY=display))
     return result.stdout.split()
 
