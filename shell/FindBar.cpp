@@ -8,9 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QWebEngineFindTextResult>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace shell {
 
@@ -66,6 +63,12 @@ FindBar::FindBar(HtmlView *view, QWidget *parent)
         else
             m_count->clear();
     });
+    connect(m_view, &HtmlView::found, this, [this](int active, int count) {
+        if (m_pending == 0 || m_field->text().isEmpty())
+            return; // a search of no text, or one the bar did not ask for
+        --m_pending;
+        showResult(active, count);
+    });
     hide();
 }
 
@@ -90,8 +93,8 @@ void FindBar::close()
     m_count->clear();
     Q_EMIT closed();
     if (m_view->hasView()) {
-        m_view->view()->page()->findText(QString());
-        m_view->view()->setFocus(Qt::OtherFocusReason);
+        m_view->clearFind();
+        m_view->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -140,32 +143,28 @@ void FindBar::find(bool backward)
     const QString text = m_field->text();
     if (!m_view->hasView())
         return;
-    QWebEnginePage *page = m_view->view()->page();
     if (text.isEmpty()) {
         m_searched.clear();
         m_count->clear();
-        page->findText(QString());
+        m_pending = 0;
+        m_view->clearFind();
         return;
     }
     ++m_pending;
-    withPageText([this, page, text, backward](const QString &pageText) {
+    withPageText([this, text, backward](const QString &pageText) {
         if (text != m_field->text()) {
             --m_pending;
             return; // typed on meanwhile: the newer search runs
         }
         const QString spelled = pageSpelling(pageText, text);
         m_searched = spelled;
-        page->findText(spelled, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
-                       [this](const QWebEngineFindTextResult &result) {
-                           --m_pending;
-                           showResult(result);
-                       });
+        m_view->findText(spelled, backward);
     });
 }
 
-void FindBar::showResult(const QWebEngineFindTextResult &result)
+void FindBar::showResult(int active, int count)
 {
-    m_count->setText(QStringLiteral("%1 / %2").arg(result.activeMatch()).arg(result.numberOfMatches()));
+    m_count->setText(QStringLiteral("%1 / %2").arg(active).arg(count));
 }
 
 void FindBar::withPageText(std::function<void(const QString &)> then)
@@ -174,13 +173,11 @@ void FindBar::withPageText(std::function<void(const QString &)> then)
         then(m_pageText);
         return;
     }
-    m_view->view()->page()->runJavaScript(
-        QStringLiteral("document.body ? document.body.innerText : ''"),
-        [this, then = std::move(then)](const QVariant &value) {
-            m_pageText = value.toString();
-            m_pageTextKnown = true;
-            then(m_pageText);
-        });
+    m_view->pageText([this, then = std::move(then)](const QString &text) {
+        m_pageText = text;
+        m_pageTextKnown = true;
+        then(m_pageText);
+    });
 }
 
 } // namespace shell
