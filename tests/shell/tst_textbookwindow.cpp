@@ -363,7 +363,7 @@ void TestTextbookWindow::keyboardAloneOpensPracticeExampleAndQuiz()
         press(Qt::Key_Return);
         QTRY_COMPARE(ShellFixture::startedWith(example), QString());
         // "ТЕСТ" is the first stop of the window's Tab order.
-        child("SearchEdit")->setFocus(Qt::TabFocusReason);
+        child("PrintButton")->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), child("SpeedButton1"));
         press(Qt::Key_Space);
@@ -551,14 +551,19 @@ void TestTextbookWindow::printSavesThePageAsPdf()
         // The print dialog proposes the topic's PDF in the documents folder;
         // the student names another file and saves.
         QString proposed;
+        QString title;
+        QString toFile;
         QTimer::singleShot(0, form(), [&] {
             QPrintDialog *dialog = nullptr;
             if (!QTest::qWaitFor(
                     [&] { return (dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())); }, 10000))
                 return;
-            // "Print to File (PDF)" is the printer list's last entry.
+            // In Kazakh, as every Qt dialog of the textbook; saving to a file
+            // is the printer list's last entry.
+            title = dialog->windowTitle();
             auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
             printers->setCurrentIndex(printers->count() - 1);
+            toFile = printers->currentText();
             auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
             proposed = file->text();
             file->selectAll();
@@ -569,6 +574,8 @@ void TestTextbookWindow::printSavesThePageAsPdf()
             QTest::keyClick(form(), Qt::Key_P, Qt::ControlModifier);
         else
             QTest::mouseClick(child("PrintButton"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Басып шығару"));
+        QCOMPARE(toFile, QStringLiteral("Файлға басып шығару (PDF)"));
         QVERIFY2(proposed.endsWith(QStringLiteral("/2.4 Циклдік құрылымдар.pdf")), qPrintable(proposed));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 30000);
         QString text;
