@@ -441,8 +441,9 @@ void TextbookWindow::printPage()
     const QString shown = WebBrowser1->url().toLocalFile();
     const PageLabel label = describePage(shown.isEmpty() ? QString() : QDir(folder).relativeFilePath(shown),
                                          WebBrowser1->title());
+    // A new account may have no documents folder yet: the home folder then.
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
+    if (documents.isEmpty() || !QDir(documents).exists())
         documents = QDir::homePath();
 
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
