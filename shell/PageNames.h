@@ -20,7 +20,7 @@ struct PageKind
 
 // The tree's page of a topic is its theory page.
 inline constexpr PageKind PageKinds[] = {
-    {Action::Tree, "tree", "Теория"},          {Action::Theory, "theory", "Теория"},
+    {Action::Tree, "tree", "Теория"},           {Action::Theory, "theory", "Теория"},
     {Action::Practice, "practice", "Практика"}, {Action::Control, "control", "Бақылау"},
     {Action::Tasks, "tasks", "Тапсырмалар"},
 };

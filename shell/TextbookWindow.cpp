@@ -291,9 +291,9 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
 
     // Tab follows the layout: the top row left to right, the page buttons,
     // the contents, then the page with the strip above it and the find bar.
-    const QList<QWidget *> tabOrder{SpeedButton1, PrintButton, SearchEdit, SearchButton, Image2, Image1,
-                                    Button2,      TntButton1,  TntButton2,   Button1,    TntButton3,
-                                    TntButton4,   TntTreeView1, resumeButton, resumeClose, WebBrowser1};
+    const QList<QWidget *> tabOrder{SpeedButton1, PrintButton,  SearchEdit,  SearchButton, Image2,     Image1,
+                                    Button2,      TntButton1,   TntButton2,  Button1,      TntButton3, TntButton4,
+                                    TntTreeView1, resumeButton, resumeClose, WebBrowser1};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 

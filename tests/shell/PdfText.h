@@ -9,10 +9,10 @@
 inline QString pdfText(const QString &path)
 {
     QProcess extract;
-    extract.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                QStringLiteral("-")});
+    extract.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!extract.waitForFinished(30000) || extract.exitStatus() != QProcess::NormalExit || extract.exitCode() != 0)
-        return QStringLiteral("<pdftotext: %1 %2>").arg(extract.errorString(),
-                                                         QString::fromLocal8Bit(extract.readAllStandardError()));
+        return QStringLiteral("<pdftotext: %1 %2>")
+            .arg(extract.errorString(), QString::fromLocal8Bit(extract.readAllStandardError()));
     return QString::fromUtf8(extract.readAllStandardOutput());
 }

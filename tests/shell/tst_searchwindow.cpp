@@ -86,9 +86,8 @@ void TestSearchWindow::searchOpensThePageWithTheMatchMarked()
 
         // The first result is topic 2.4's theory page; a click on it opens it.
         QString firstResult;
-        engine(window)->runScript(
-            QStringLiteral("document.querySelector('ol.results li').innerText"),
-            [&](const QVariant &text) { firstResult = text.toString(); });
+        engine(window)->runScript(QStringLiteral("document.querySelector('ol.results li').innerText"),
+                                  [&](const QVariant &text) { firstResult = text.toString(); });
         QTRY_VERIFY(!firstResult.isEmpty());
         QVERIFY2(firstResult.startsWith(u"2.4 Циклдік құрылымдар — Теория"), qPrintable(firstResult));
         QVERIFY(firstResult.contains(u"Біз қазақ тілінде"));
@@ -116,7 +115,7 @@ void TestSearchWindow::searchWithoutResultsSaysSo()
         QTRY_COMPARE_WITH_TIMEOUT(engine(window)->title(), QStringLiteral("Іздеу: жоқсөз"), 20000);
         QString count;
         engine(window)->runScript(QStringLiteral("document.getElementById('count').innerText"),
-                                              [&](const QVariant &text) { count = text.toString(); });
+                                  [&](const QVariant &text) { count = text.toString(); });
         QTRY_VERIFY(count.startsWith(u"Ештеңе табылмады"));
     });
 }
