@@ -4,8 +4,8 @@
 tree goes down to topic 2.4 and "Практика" opens its practice page; Ctrl+P
 opens the print dialog, which (no printer here) offers the page as a PDF file
 in the student's home folder, and Enter saves it. The file's text must hold
-the page's heading and its code, and none of what only works on the screen:
-the pager's links and the samples' run buttons.
+the page's heading and its code, and not the pager's links, which only work
+on the screen.
 
     print_pdf.py BUILD_DIR
 """
@@ -25,7 +25,9 @@ PRINT_DIALOG = "Басып шығару"
 # Topic 2.4's practice page (content/3/242.htm): what paper keeps and drops.
 SAVED_AS = "2.4 Циклдік құрылымдар — Практика.pdf"
 KEPT = ["2.4 Циклдік құрылымдар", "procedure TForm1.SpeedButton1Click(Sender: TObject);"]
-DROPPED = ["← Теория", "Бақылау сұрақтары →", "Іске қосу"]
+# (The samples' run buttons are checked on a page that has them, in the
+# textbook window's tests.)
+DROPPED = ["← Теория", "Бақылау сұрақтары →"]
 
 
 def pdf_text(path):
@@ -61,6 +63,8 @@ def print_practice_page(display, launcher, folder, environment, home, log_dir):
         dialog = display.wait_for_window(PRINT_DIALOG, book.process.pid, 30, book.alive)
         if not check(dialog is not None, f"Ctrl+P opens the print dialog “{PRINT_DIALOG}”"):
             return
+        # No window manager gives the dialog the keyboard: it is given here.
+        subprocess.run(["xdotool", "windowfocus", "--sync", str(dialog)], env=environment, check=True)
         display.key("Return")
         pdf = home / SAVED_AS
         text = ""

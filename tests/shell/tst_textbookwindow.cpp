@@ -584,7 +584,8 @@ void TestTextbookWindow::printSavesThePageAsPdf()
         // What only works on the screen stays off the paper: the pager's
         // links and the runner's buttons.
         for (const QString &screenOnly :
-             {QStringLiteral("2.3. Тапсырмалар"), QStringLiteral("Практика →"), QStringLiteral("Іске қосу")})
+             {QStringLiteral("2.3. Тапсырмалар"), QStringLiteral("Практика →"), QStringLiteral("Іске қосу"),
+              QStringLiteral("Бастапқы күйі")})
             QVERIFY2(!text.contains(screenOnly), qPrintable(screenOnly + QStringLiteral(" in:\n") + text));
     });
 }
