@@ -63,12 +63,6 @@ FindBar::FindBar(HtmlView *view, QWidget *parent)
         else
             m_count->clear();
     });
-    connect(m_view, &HtmlView::found, this, [this](int active, int count) {
-        if (m_pending == 0 || m_field->text().isEmpty())
-            return; // a search of no text, or one the bar did not ask for
-        --m_pending;
-        showResult(active, count);
-    });
     hide();
 }
 
@@ -146,7 +140,6 @@ void FindBar::find(bool backward)
     if (text.isEmpty()) {
         m_searched.clear();
         m_count->clear();
-        m_pending = 0;
         m_view->clearFind();
         return;
     }
@@ -158,7 +151,10 @@ void FindBar::find(bool backward)
         }
         const QString spelled = pageSpelling(pageText, text);
         m_searched = spelled;
-        m_view->findText(spelled, backward);
+        m_view->findText(spelled, backward, [this](int active, int count) {
+            --m_pending;
+            showResult(active, count);
+        });
     });
 }
 

@@ -259,10 +259,16 @@ void HtmlView::scrollTo(int y)
     runScript(QStringLiteral("window.scrollTo(0, %1)").arg(y));
 }
 
-void HtmlView::findText(const QString &text, bool backward)
+void HtmlView::findText(const QString &text, bool backward, std::function<void(int active, int count)> done)
 {
-    if (m_view)
-        m_view->page()->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+    if (!m_view)
+        return;
+    // Each caller hears the answer to its own search.
+    m_view->page()->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
+                             [done = std::move(done)](const QWebEngineFindTextResult &result) {
+                                 if (done)
+                                     done(result.activeMatch(), result.numberOfMatches());
+                             });
 }
 
 void HtmlView::pageText(std::function<void(const QString &)> then)

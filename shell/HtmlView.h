@@ -52,8 +52,9 @@ public:
     void scrollTo(int y);
 
     // Finds the text in the page (from the current match on), marking every
-    // match; found() tells the result. An empty text clears the marks.
-    void findText(const QString &text, bool backward = false);
+    // match; done (for this search alone) and found() tell the result. An
+    // empty text clears the marks.
+    void findText(const QString &text, bool backward = false, std::function<void(int active, int count)> done = {});
     void clearFind() { findText(QString()); }
 
     // The page's text as the reader sees it (its body's innerText).
