@@ -14,6 +14,7 @@
 #include "shell/AboutWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/HtmlView.h"
+#include "shell/PageNames.h"
 #include "shell/TextbookWindow.h"
 #include "shell/VideoWindow.h"
 
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void helpPageBuiltAtCreation();
     void accessibleNames();
     void draggingTheTitleTabMovesTheWindow();
+    void pdfFileNames_data();
+    void pdfFileNames();
     void printSavesThePageAsPdf_data();
     void printSavesThePageAsPdf();
 
@@ -507,6 +510,31 @@ void TestTextbookWindow::draggingTheTitleTabMovesTheWindow()
         QTest::mouseRelease(tab, Qt::LeftButton, {}, grip + QPoint(30, 20));
         QTRY_COMPARE(form()->pos(), before + QPoint(30, 20));
     });
+}
+
+void TestTextbookWindow::pdfFileNames_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("theory: the topic alone") << "2.4 Циклдік құрылымдар" << "Теория" << "2.4 Циклдік құрылымдар.pdf";
+    QTest::newRow("another page names its kind")
+        << "2.4 Циклдік құрылымдар" << "Тапсырмалар" << "2.4 Циклдік құрылымдар — Тапсырмалар.pdf";
+    QTest::newRow("a page outside the catalogue") << "Терминдер сөздігі" << "" << "Терминдер сөздігі.pdf";
+    QTest::newRow("the tree's spaces and final dot go")
+        << "1.2. Delphi-дің компонентер палитрасы. " << "Теория" << "1.2. Delphi-дің компонентер палитрасы.pdf";
+    QTest::newRow("characters no file name holds") << "Іздеу: a/b \\ \"c\"?*<>|" << ""
+                                                   << "Іздеу a b c.pdf";
+    QTest::newRow("no title") << "  " << "" << "Ондаскор.pdf";
+}
+
+void TestTextbookWindow::pdfFileNames()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QCOMPARE(shell::pdfFileName(QStringLiteral("/home/оқушы/Documents"), title, kind),
+             QStringLiteral("/home/оқушы/Documents/") + file);
 }
 
 void TestTextbookWindow::printSavesThePageAsPdf_data()
