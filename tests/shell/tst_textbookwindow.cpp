@@ -611,9 +611,8 @@ void TestTextbookWindow::printSavesThePageAsPdf()
         QVERIFY2(text.contains(u"for i := Бастапқы to Соңғы do"), qPrintable(text));
         // What only works on the screen stays off the paper: the pager's
         // links and the runner's buttons.
-        for (const QString &screenOnly :
-             {QStringLiteral("2.3. Тапсырмалар"), QStringLiteral("Практика →"), QStringLiteral("Іске қосу"),
-              QStringLiteral("Бастапқы күйі")})
+        for (const QString &screenOnly : {QStringLiteral("2.3. Тапсырмалар"), QStringLiteral("Практика →"),
+                                          QStringLiteral("Іске қосу"), QStringLiteral("Бастапқы күйі")})
             QVERIFY2(!text.contains(screenOnly), qPrintable(screenOnly + QStringLiteral(" in:\n") + text));
     });
 }
