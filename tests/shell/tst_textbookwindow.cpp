@@ -578,6 +578,7 @@ void TestTextbookWindow::printSavesThePageAsPdf()
 
         // The print dialog proposes the topic's PDF in the documents folder;
         // the student names another file and saves.
+        QSignalSpy saved(view, &shell::HtmlView::pdfSaved);
         QString proposed;
         QString title;
         QString toFile;
@@ -605,9 +606,11 @@ void TestTextbookWindow::printSavesThePageAsPdf()
         QCOMPARE(title, QStringLiteral("Басып шығару"));
         QCOMPARE(toFile, QStringLiteral("Файлға басып шығару (PDF)"));
         QVERIFY2(proposed.endsWith(QStringLiteral("/2.4 Циклдік құрылымдар.pdf")), qPrintable(proposed));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 30000);
-        QString text;
-        QTRY_VERIFY_WITH_TIMEOUT((text = pdfText(pdf)).contains(u"2.4 Циклдік құрылымдар"), 10000);
+        // The engine tells when the file is written, and it is whole then.
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 30000);
+        QCOMPARE(saved.at(0), (QVariantList{pdf, true}));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(u"2.4 Циклдік құрылымдар"), qPrintable(text));
         QVERIFY2(text.contains(u"for i := Бастапқы to Соңғы do"), qPrintable(text));
         // What only works on the screen stays off the paper: the pager's
         // links and the runner's buttons.
