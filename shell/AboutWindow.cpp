@@ -2,7 +2,6 @@
 
 #include "common/ClickableLabel.h"
 #include "common/Label.h"
-#include "common/Messages.h"
 #include "common/Shape.h"
 #include "common/SpeedButton.h"
 #include "common/Window.h"
@@ -95,13 +94,7 @@ AboutWindow::AboutWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(TntLabel7, &common::ClickableLabel::clicked, this, &AboutWindow::TntLabel7Click);
     connect(TntSpeedButton1, &common::SpeedButton::clicked, this, &AboutWindow::TntSpeedButton1Click);
 
-    common::guarded([this] { FormCreate(); });
-}
-
-AboutWindow::~AboutWindow() = default;
-
-void AboutWindow::FormCreate()
-{
+    // Placed on the screen of the moment the window is made, and cut to an ellipse.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect place = aboutGeometry(screen ? screen->size() : QSize(800, 600));
     setGeometry(place);
@@ -109,6 +102,8 @@ void AboutWindow::FormCreate()
     m_client->resize(place.size().shrunkBy(Frame));
     common::shapeWindow(this, common::ellipseRegion(20, 29, 790, 450));
 }
+
+AboutWindow::~AboutWindow() = default;
 
 void AboutWindow::TntLabel7Click()
 {

@@ -37,7 +37,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate();
     void TntLabel7Click();
     void TntSpeedButton1Click();
 

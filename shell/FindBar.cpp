@@ -8,9 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QWebEngineFindTextResult>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace shell {
 
@@ -90,8 +87,8 @@ void FindBar::close()
     m_count->clear();
     Q_EMIT closed();
     if (m_view->hasView()) {
-        m_view->view()->page()->findText(QString());
-        m_view->view()->setFocus(Qt::OtherFocusReason);
+        m_view->clearFind();
+        m_view->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -140,32 +137,30 @@ void FindBar::find(bool backward)
     const QString text = m_field->text();
     if (!m_view->hasView())
         return;
-    QWebEnginePage *page = m_view->view()->page();
     if (text.isEmpty()) {
         m_searched.clear();
         m_count->clear();
-        page->findText(QString());
+        m_view->clearFind();
         return;
     }
     ++m_pending;
-    withPageText([this, page, text, backward](const QString &pageText) {
+    withPageText([this, text, backward](const QString &pageText) {
         if (text != m_field->text()) {
             --m_pending;
             return; // typed on meanwhile: the newer search runs
         }
         const QString spelled = pageSpelling(pageText, text);
         m_searched = spelled;
-        page->findText(spelled, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
-                       [this](const QWebEngineFindTextResult &result) {
-                           --m_pending;
-                           showResult(result);
-                       });
+        m_view->findText(spelled, backward, [this](int active, int count) {
+            --m_pending;
+            showResult(active, count);
+        });
     });
 }
 
-void FindBar::showResult(const QWebEngineFindTextResult &result)
+void FindBar::showResult(int active, int count)
 {
-    m_count->setText(QStringLiteral("%1 / %2").arg(result.activeMatch()).arg(result.numberOfMatches()));
+    m_count->setText(QStringLiteral("%1 / %2").arg(active).arg(count));
 }
 
 void FindBar::withPageText(std::function<void(const QString &)> then)
@@ -174,13 +169,11 @@ void FindBar::withPageText(std::function<void(const QString &)> then)
         then(m_pageText);
         return;
     }
-    m_view->view()->page()->runJavaScript(
-        QStringLiteral("document.body ? document.body.innerText : ''"),
-        [this, then = std::move(then)](const QVariant &value) {
-            m_pageText = value.toString();
-            m_pageTextKnown = true;
-            then(m_pageText);
-        });
+    m_view->pageText([this, then = std::move(then)](const QString &text) {
+        m_pageText = text;
+        m_pageTextKnown = true;
+        then(m_pageText);
+    });
 }
 
 } // namespace shell

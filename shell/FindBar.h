@@ -13,7 +13,6 @@
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class QWebEngineFindTextResult;
 
 namespace shell {
 
@@ -49,7 +48,7 @@ protected:
 
 private:
     void find(bool backward);
-    void showResult(const QWebEngineFindTextResult &result);
+    void showResult(int active, int count);
     void withPageText(std::function<void(const QString &)> then);
 
     HtmlView *m_view;

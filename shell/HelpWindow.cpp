@@ -1,7 +1,6 @@
 #include "shell/HelpWindow.h"
 
 #include "common/Label.h"
-#include "common/Messages.h"
 #include "common/Window.h"
 #include "shell/Catalogue.h"
 #include "shell/HtmlView.h"
@@ -30,16 +29,10 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
     WebBrowser1->setGeometry(6, 46, 854, 536);
     WebBrowser1->setAccessibleName(QStringLiteral("Қолданушыға көмек"));
     common::closeOnEscape(this);
-
-    common::guarded([this] { FormCreate(); });
-}
-
-HelpWindow::~HelpWindow() = default;
-
-void HelpWindow::FormCreate()
-{
     // Built once: later openings show whatever page the view shows by then.
     WebBrowser1->navigate(helpPagePath(QDir::currentPath()));
 }
+
+HelpWindow::~HelpWindow() = default;
 
 } // namespace shell

@@ -19,8 +19,6 @@ public:
     ~HelpWindow() override;
 
 private:
-    void FormCreate();
-
     QLabel *TntLabel1;
     HtmlView *WebBrowser1;
 };

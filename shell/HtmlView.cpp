@@ -8,9 +8,12 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QShortcut>
 #include <QTimer>
 #include <QWebChannel>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -181,7 +184,23 @@ QWebEngineView *HtmlView::view()
     m_view->setAccessibleName(accessibleName());
     m_view->setGeometry(rect());
     m_view->setZoomFactor(m_zoom);
-    connect(m_view, &QWebEngineView::loadFinished, this, &HtmlView::loadFinished);
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        // The page comes back at the place navigate() was given.
+        if (m_pendingScroll > 0)
+            scrollTo(m_pendingScroll);
+        m_pendingScroll = 0;
+        Q_EMIT loadFinished(ok);
+    });
+    connect(m_view, &QWebEngineView::urlChanged, this, &HtmlView::urlChanged);
+    connect(page, &QWebEnginePage::scrollPositionChanged, this, [this](const QPointF &position) {
+        m_scrollY = int(position.y());
+        Q_EMIT scrolled(m_scrollY);
+    });
+    connect(page, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult &result) {
+        Q_EMIT found(result.activeMatch(), result.numberOfMatches());
+    });
+    connect(m_view, &QWebEngineView::printFinished, this, &HtmlView::printed);
+    connect(m_view, &QWebEngineView::pdfPrintingFinished, this, &HtmlView::pdfSaved);
     connect(m_view->page(), &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
         if (request.toggleOn() && !m_fullScreenAllowed) {
             request.reject();
@@ -201,9 +220,10 @@ QWebEngineView *HtmlView::view()
     return m_view;
 }
 
-void HtmlView::navigate(const QString &filePath)
+void HtmlView::navigate(const QString &filePath, int scrollY)
 {
     m_requested = QUrl::fromLocalFile(filePath);
+    m_pendingScroll = std::max(0, scrollY);
     Q_EMIT requested(m_requested);
     if (m_view)
         m_view->load(m_requested);
@@ -215,7 +235,77 @@ void HtmlView::navigate(const QString &filePath)
 void HtmlView::showHtml(const QString &html, const QUrl &baseUrl)
 {
     m_requested = baseUrl;
+    m_pendingScroll = 0;
     view()->setHtml(html, baseUrl);
+}
+
+QUrl HtmlView::url() const
+{
+    return m_view ? m_view->url() : QUrl();
+}
+
+QString HtmlView::title() const
+{
+    return m_view ? m_view->title() : QString();
+}
+
+bool HtmlView::isLoading() const
+{
+    return m_view && m_view->page()->isLoading();
+}
+
+void HtmlView::scrollTo(int y)
+{
+    runScript(QStringLiteral("window.scrollTo(0, %1)").arg(y));
+}
+
+void HtmlView::findText(const QString &text, bool backward, std::function<void(int active, int count)> done)
+{
+    if (!m_view)
+        return;
+    // Each caller hears the answer to its own search.
+    m_view->page()->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
+                             [done = std::move(done)](const QWebEngineFindTextResult &result) {
+                                 if (done)
+                                     done(result.activeMatch(), result.numberOfMatches());
+                             });
+}
+
+void HtmlView::pageText(std::function<void(const QString &)> then)
+{
+    runScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+              [then = std::move(then)](const QVariant &value) { then(value.toString()); });
+}
+
+void HtmlView::runScript(const QString &script, std::function<void(const QVariant &)> result)
+{
+    runScript(script, QWebEngineScript::MainWorld, std::move(result));
+}
+
+void HtmlView::runScript(const QString &script, quint32 world, std::function<void(const QVariant &)> result)
+{
+    if (!m_view)
+        return;
+    if (result)
+        m_view->page()->runJavaScript(script, world, std::move(result));
+    else
+        m_view->page()->runJavaScript(script, world);
+}
+
+void HtmlView::print(QPrinter *printer)
+{
+    if (m_view)
+        m_view->print(printer);
+    else
+        Q_EMIT printed(false);
+}
+
+void HtmlView::saveAsPdf(const QString &filePath, const QPageLayout &layout)
+{
+    if (m_view)
+        m_view->printToPdf(filePath, layout);
+    else
+        Q_EMIT pdfSaved(filePath, false);
 }
 
 void HtmlView::back()
@@ -238,9 +328,7 @@ void HtmlView::exitFullScreen()
 
 void HtmlView::pauseMedia()
 {
-    if (m_view)
-        m_view->page()->runJavaScript(
-            QStringLiteral("document.querySelectorAll('video, audio').forEach(m => m.pause())"));
+    runScript(QStringLiteral("document.querySelectorAll('video, audio').forEach(m => m.pause())"));
 }
 
 void HtmlView::setPageBridge(QObject *bridge, const QString &folder)

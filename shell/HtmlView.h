@@ -5,8 +5,13 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
+class QPageLayout;
+class QPrinter;
 class QWebChannel;
 class QWebEngineView;
 class QWebEngineProfile;
@@ -22,8 +27,9 @@ public:
     explicit HtmlView(QWidget *parent = nullptr);
     ~HtmlView() override;
 
-    // Shows the local file; a missing file gets the engine's own error page.
-    void navigate(const QString &filePath);
+    // Shows the local file, scrolled down scrollY CSS pixels once it has
+    // loaded; a missing file gets the engine's own error page.
+    void navigate(const QString &filePath, int scrollY = 0);
 
     // Shows a page made by the shell (the search results); relative links and
     // the stylesheet resolve against baseUrl.
@@ -32,9 +38,38 @@ public:
     // The page most recently asked for (also before the engine runs).
     QUrl requestedUrl() const { return m_requested; }
 
-    // Creates the engine's view now; navigate() and showing do it on demand.
-    QWebEngineView *view();
+    // Whether the engine's view exists (it is made when first needed).
     bool hasView() const { return m_view != nullptr; }
+
+    // The page shown now, as the engine has it: empty before the engine runs.
+    QUrl url() const;
+    QString title() const;
+    bool isLoading() const;
+
+    // How far down the page is scrolled, in CSS pixels; scrolled() tells
+    // each change.
+    int scrollY() const { return m_scrollY; }
+    void scrollTo(int y);
+
+    // Finds the text in the page (from the current match on), marking every
+    // match; done (for this search alone) and found() tell the result. An
+    // empty text clears the marks.
+    void findText(const QString &text, bool backward = false, std::function<void(int active, int count)> done = {});
+    void clearFind() { findText(QString()); }
+
+    // The page's text as the reader sees it (its body's innerText).
+    void pageText(std::function<void(const QString &)> then);
+
+    // Runs script in the page, in the page's own script world or in world;
+    // result receives what it returns. Nothing runs before the engine does.
+    void runScript(const QString &script, std::function<void(const QVariant &)> result = {});
+    void runScript(const QString &script, quint32 world, std::function<void(const QVariant &)> result);
+
+    // Prints the page on the printer, which must live until printed().
+    void print(QPrinter *printer);
+    // Saves the page as a PDF file of the layout's page size and margins;
+    // pdfSaved() tells when it is written.
+    void saveAsPdf(const QString &filePath, const QPageLayout &layout);
 
     void back();
     void forward();
@@ -81,6 +116,17 @@ Q_SIGNALS:
     void loadFinished(bool ok);
     // The page entered (on) or left full screen.
     void fullScreenChanged(bool on);
+    // The view went to another address (also within the page).
+    void urlChanged(const QUrl &url);
+    // The page was scrolled to y CSS pixels from its top.
+    void scrolled(int y);
+    // A find in the page: the active match (from 1) of count; 0 of 0 when
+    // none was found.
+    void found(int active, int count);
+    // print() is done: the page went to the printer, or it failed.
+    void printed(bool ok);
+    // saveAsPdf() is done.
+    void pdfSaved(const QString &filePath, bool ok);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,6 +134,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Creates the engine's view now; navigate() and showing do it on demand.
+    QWebEngineView *view();
     void watchChildren(QObject *object);
     void setZoom(qreal factor);
     void offerBridge(const QUrl &url);
@@ -95,6 +143,8 @@ private:
     QWebEngineView *m_view = nullptr;
     QPointer<QWidget> m_tabBefore; // the control that Tab leaves for the view
     QUrl m_requested;
+    int m_pendingScroll = 0; // for the requested page, once it has loaded
+    int m_scrollY = 0;
     qreal m_zoom = 1.0;
     bool m_fullScreenAllowed = false;
     bool m_fullScreen = false;

@@ -1,6 +1,7 @@
 #include "shell/SearchResults.h"
 
 #include "shell/Catalogue.h"
+#include "shell/PageNames.h"
 
 #include <QUrlQuery>
 
@@ -21,14 +22,10 @@ QString withoutBookName(QString title)
 
 PageLabel describePage(const QString &relativePath, const QString &pageTitle)
 {
-    static const std::pair<Action, const char *> kinds[] = {
-        {Action::Theory, "Теория"}, {Action::Tree, "Теория"}, {Action::Practice, "Практика"},
-        {Action::Control, "Бақылау"}, {Action::Tasks, "Тапсырмалар"},
-    };
     for (const Topic &topic : topics()) {
-        for (const auto &[action, kind] : kinds) {
-            if (entry(topic.number, action) == relativePath)
-                return {QString::fromUtf8(topic.title).simplified(), QString::fromUtf8(kind)};
+        for (const PageKind &kind : PageKinds) {
+            if (entry(topic.number, kind.action) == relativePath)
+                return {QString::fromUtf8(topic.title).simplified(), QString::fromUtf8(kind.name)};
         }
     }
     if (relativePath == QStringLiteral("content/1/help.htm"))

@@ -11,6 +11,8 @@
 #include "shell/FindBar.h"
 #include "shell/HtmlView.h"
 #include "shell/Launcher.h"
+#include "shell/PageNames.h"
+#include "shell/ReadingPosition.h"
 #include "shell/SampleBridge.h"
 #include "shell/SearchIndex.h"
 #include "shell/SearchResults.h"
@@ -22,12 +24,11 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QSettings>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QShortcut>
-#include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
-#include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -66,10 +67,24 @@ QIcon magnifierIcon()
     return QIcon(picture);
 }
 
-// Per user, in the desktop's standard configuration place.
-QSettings readingSettings()
+// A printer in the magnifier's colour: paper going in, the body, paper out.
+QIcon printerIcon()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ondaskor"), QStringLiteral("Book"));
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0, 0, 128);
+    painter.setPen(QPen(ink, 1.4));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(5.5, 1.5, 9, 6));
+    painter.setBrush(ink);
+    painter.drawRoundedRect(QRectF(1.5, 7.5, 17, 7), 1.5, 1.5);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(5.5, 11.5, 9, 7));
+    painter.drawLine(QPointF(7.5, 14.5), QPointF(12.5, 14.5));
+    painter.drawLine(QPointF(7.5, 16.5), QPointF(12.5, 16.5));
+    return QIcon(picture);
 }
 } // namespace
 
@@ -150,16 +165,6 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     TntTreeView1->setPalette(treePalette);
     buildTree();
 
-    TntMemo1 = new QPlainTextEdit(m_client);
-    TntMemo1->setObjectName(QStringLiteral("TntMemo1"));
-    TntMemo1->setGeometry(63, 88, 193, 337);
-    TntMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QStringList titles;
-    for (const Topic &topic : topics())
-        titles << QString::fromUtf8(topic.title);
-    TntMemo1->setPlainText(titles.join(u'\n'));
-    TntMemo1->hide();
-
     WebBrowser1 = new HtmlView(m_client);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(241, 66, 548, 444);
@@ -194,6 +199,15 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     SearchButton->setAccessibleName(QStringLiteral("Іздеу"));
     common::setHint(SearchButton, QStringLiteral("Іздеу"));
 
+    PrintButton = new common::SpeedButton(m_client);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    PrintButton->setGeometry(434, 7, 30, 28);
+    PrintButton->setIcon(printerIcon());
+    PrintButton->setIconSize({20, 20});
+    PrintButton->setAutoRaise(true);
+    PrintButton->setAccessibleName(QStringLiteral("Басып шығару"));
+    common::setHint(PrintButton, QStringLiteral("Басып шығару немесе PDF-ке сақтау (Ctrl+P)"));
+
     m_resumeStrip = new QWidget(m_client);
     m_resumeStrip->setObjectName(QStringLiteral("ResumeStrip"));
     m_resumeStrip->setAutoFillBackground(true);
@@ -219,24 +233,13 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     stripLayout->addWidget(resumeButton);
     stripLayout->addWidget(resumeClose);
     m_resumeStrip->hide();
-    {
-        // A missing or unreadable settings file simply offers nothing.
-        const QSettings settings = readingSettings();
-        m_offered = loadReadingPosition(settings);
-    }
-    if (m_offered) {
-        resumeText->setText(readingPositionText(*m_offered));
+    m_lastPage = new LastPageRead(WebBrowser1, m_programFolder, this);
+    if (const auto &offered = m_lastPage->offered()) {
+        resumeText->setText(readingPositionText(*offered));
         m_resumeStrip->show();
     }
 
     m_findBar = new FindBar(WebBrowser1, m_client);
-    m_saveTimer = new QTimer(this);
-    m_saveTimer->setSingleShot(true);
-    m_saveTimer->setInterval(1000);
-    connect(m_saveTimer, &QTimer::timeout, this, &TextbookWindow::saveReadingPosition);
-    // However the program ends, the last page read (and a scroll still
-    // waiting for its timer) is written down.
-    common::onEnding(this, [this] { saveReadingPosition(); });
     connect(resumeButton, &QPushButton::clicked, this, common::handler(this, &TextbookWindow::returnToLastPage));
     connect(resumeClose, &QToolButton::clicked, this, [this] {
         m_resumeStrip->hide();
@@ -253,6 +256,8 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     const auto shortcut = [this](const QKeySequence &keys, auto slot) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
     };
+    connect(PrintButton, &QToolButton::clicked, this, common::handler(this, &TextbookWindow::printPage));
+    shortcut(QKeySequence::Print, common::handler(this, &TextbookWindow::printPage));
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] {
         SearchEdit->setFocus(Qt::ShortcutFocusReason);
         SearchEdit->selectAll();
@@ -286,9 +291,9 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
 
     // Tab follows the layout: the top row left to right, the page buttons,
     // the contents, then the page with the strip above it and the find bar.
-    const QList<QWidget *> tabOrder{SpeedButton1, SearchEdit,  SearchButton, Image2,     Image1,
-                                    Button2,      TntButton1,  TntButton2,   Button1,    TntButton3,
-                                    TntButton4,   TntTreeView1, resumeButton, resumeClose, WebBrowser1};
+    const QList<QWidget *> tabOrder{SpeedButton1, PrintButton,  SearchEdit,  SearchButton, Image2,     Image1,
+                                    Button2,      TntButton1,   TntButton2,  Button1,      TntButton3, TntButton4,
+                                    TntTreeView1, resumeButton, resumeClose, WebBrowser1};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
@@ -310,34 +315,23 @@ TextbookWindow::TextbookWindow(const QString &programFolder, QWidget *parent)
     common::pressButtonsOnEnter(this, nullptr);
 
     common::centreOnFirstShow(this);
-    common::guarded([this] { FormCreate(); });
+    common::shapeWindow(this, common::roundRectRegion(0, 25, 800, 550, 50, 50)
+                                  .united(common::roundRectRegion(50, 0, 750, 80, 50, 50)));
 }
 
 TextbookWindow::~TextbookWindow() = default;
 
 void TextbookWindow::buildTree()
 {
-    // Nodes carry their topic number; their texts are placeholders until the
-    // titles are copied in from the hidden title list.
+    // Nodes carry their topic number and show the catalogue's title.
     QList<QTreeWidgetItem *> nodes;
     for (const Topic &topic : topics()) {
         QTreeWidgetItem *node = topic.parent < 0 ? new QTreeWidgetItem(TntTreeView1)
                                                  : new QTreeWidgetItem(nodes.at(topic.parent));
-        node->setText(0, QString::number(topic.number));
+        node->setText(0, QString::fromUtf8(topic.title));
         node->setData(0, TopicRole, topic.number);
         nodes << node;
     }
-}
-
-void TextbookWindow::FormCreate()
-{
-    common::shapeWindow(this, common::roundRectRegion(0, 25, 800, 550, 50, 50)
-                                  .united(common::roundRectRegion(50, 0, 750, 80, 50, 50)));
-
-    const QStringList titles = TntMemo1->toPlainText().split(u'\n');
-    int i = 0;
-    for (QTreeWidgetItemIterator it(TntTreeView1); *it && i < titles.size(); ++it, ++i)
-        (*it)->setText(0, titles.at(i));
 }
 
 void TextbookWindow::expandOnly(QTreeWidgetItem *current, QTreeWidgetItem *previous)
@@ -365,12 +359,12 @@ void TextbookWindow::TntTreeView1Change(QTreeWidgetItem *)
     Button1->hide();
 }
 
-bool TextbookWindow::openPage(int topic, Action action)
+bool TextbookWindow::openPage(int topic, Action action, int scrollY)
 {
     const auto page = entry(topic, action);
     if (page) {
-        WebBrowser1->navigate(pagePath(m_programFolder, *page));
-        rememberPage(topic, action);
+        WebBrowser1->navigate(pagePath(m_programFolder, *page), scrollY);
+        m_lastPage->pageOpened(topic, action, scrollY);
     }
     return page.has_value();
 }
@@ -407,54 +401,20 @@ void TextbookWindow::layoutPageArea()
 
 void TextbookWindow::pageLoaded()
 {
-    QWebEnginePage *page = WebBrowser1->view()->page();
-    if (!m_watchingScroll) {
-        m_watchingScroll = true;
-        connect(page, &QWebEnginePage::scrollPositionChanged, this, [this](const QPointF &position) {
-            // Only the scrolling of the page being read counts, not of search results.
-            if (m_reading
-                && WebBrowser1->view()->url().matches(
-                    QUrl::fromLocalFile(pagePath(m_programFolder, *entry(m_reading->topic, m_reading->action))),
-                    QUrl::RemoveQuery | QUrl::RemoveFragment)) {
-                m_reading->scrollY = int(position.y());
-                m_saveTimer->start();
-            }
-        });
-    }
-    if (m_pendingScroll >= 0) {
-        page->runJavaScript(QStringLiteral("window.scrollTo(0, %1)").arg(m_pendingScroll));
-        m_pendingScroll = -1;
-    }
     // A search result asks its page to mark the word it was found by.
-    const QString word = findWordOf(WebBrowser1->view()->url());
+    const QString word = findWordOf(WebBrowser1->url());
     if (!word.isEmpty()) {
         m_findBar->open(word);
         layoutPageArea();
     }
 }
 
-void TextbookWindow::rememberPage(int topic, Action action)
-{
-    if (!m_recording)
-        return;
-    m_reading = ReadingPosition{topic, action, 0};
-    saveReadingPosition();
-}
-
-void TextbookWindow::saveReadingPosition()
-{
-    m_saveTimer->stop();
-    if (!m_reading)
-        return;
-    QSettings settings = readingSettings();
-    shell::saveReadingPosition(settings, *m_reading);
-}
-
 void TextbookWindow::returnToLastPage()
 {
-    if (!m_offered)
+    const auto offered = m_lastPage->offered();
+    if (!offered)
         return;
-    const ReadingPosition position = *m_offered;
+    const ReadingPosition position = *offered;
     m_resumeStrip->hide();
     layoutPageArea();
     // The tree shows the topic without opening its tree page first.
@@ -468,12 +428,49 @@ void TextbookWindow::returnToLastPage()
         }
     }
     CurrentTopic = position.topic;
-    m_pendingScroll = position.scrollY;
-    openPage(position.topic, position.action);
+    openPage(position.topic, position.action, position.scrollY);
     Button1->setVisible(position.action == Action::Practice && entry(position.topic, Action::Example).has_value());
-    if (m_reading)
-        m_reading->scrollY = position.scrollY;
-    saveReadingPosition();
+}
+
+void TextbookWindow::printPage()
+{
+    // One print at a time: the engine still holds the printer of the last one.
+    if (!WebBrowser1->hasView() || m_printer)
+        return;
+    const QString folder = textbookFolder();
+    const QString shown = WebBrowser1->url().toLocalFile();
+    const PageLabel label = describePage(shown.isEmpty() ? QString() : QDir(folder).relativeFilePath(shown),
+                                         WebBrowser1->title());
+    // A new account may have no documents folder yet: the home folder then.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir(documents).exists())
+        documents = QDir::homePath();
+
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setDocName(label.topic);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    // Without a printer (a student's computer at home) the dialog offers the
+    // PDF file at once; with one, the printer comes first.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(pdfFileName(documents, label.topic, label.kind));
+    }
+    QPrintDialog dialog(m_printer.get(), this);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        m_printer.reset();
+        return;
+    }
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty()) {
+        // The engine's own PDF keeps the text as text: it can be searched and copied.
+        WebBrowser1->saveAsPdf(m_printer->outputFileName(), m_printer->pageLayout());
+        m_printer.reset();
+        return;
+    }
+    connect(WebBrowser1, &HtmlView::printed, this, [this] { m_printer.reset(); }, Qt::SingleShotConnection);
+    WebBrowser1->print(m_printer.get());
 }
 
 void TextbookWindow::TntButton1Click()
@@ -539,7 +536,7 @@ void TextbookWindow::showEvent(QShowEvent *event)
         TntTreeView1->setFocus();
         if (!TntTreeView1->currentItem())
             TntTreeView1->setCurrentItem(TntTreeView1->topLevelItem(0));
-        m_recording = true;
+        m_lastPage->startRecording();
     }
 }
 

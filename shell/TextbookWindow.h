@@ -4,17 +4,14 @@
 #pragma once
 
 #include "shell/Catalogue.h"
-#include "shell/ReadingPosition.h"
 
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
-class QTimer;
-class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
@@ -30,6 +27,7 @@ namespace shell {
 
 class FindBar;
 class HtmlView;
+class LastPageRead;
 namespace search {
 class Index;
 }
@@ -47,10 +45,6 @@ public:
     // The topic last opened from the tree; 0 at program start.
     int currentTopic() const { return CurrentTopic; }
 
-    // Searches the whole book and shows the results in the HTML view; the
-    // index is built on the first search, so pages a teacher added count.
-    void searchBook(const QString &query);
-
     // The node's topic number is stored with it under this role.
     static constexpr int TopicRole = Qt::UserRole;
 
@@ -65,7 +59,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate();
     void TntTreeView1Change(QTreeWidgetItem *node);
     void TntButton1Click();
     void TntButton2Click();
@@ -77,17 +70,22 @@ private:
     void Image2Click();
     void Button2Click();
 
+    // Searches the whole book and shows the results in the HTML view; the
+    // index is built on the first search, so pages a teacher added count.
+    void searchBook(const QString &query);
     void buildTree();
-    // Shows the topic's page for the action; false when the topic has none.
-    bool openPage(int topic, Action action);
+    // Shows the topic's page for the action, scrolled down scrollY; false
+    // when the topic has none.
+    bool openPage(int topic, Action action, int scrollY = 0);
     void expandOnly(QTreeWidgetItem *current, QTreeWidgetItem *previous);
 
     // The HTML view with the strip above it and the find bar below it.
     void layoutPageArea();
     void pageLoaded();
-    void rememberPage(int topic, Action action);
-    void saveReadingPosition();
     void returnToLastPage();
+    // Ctrl+P and the printer button: Qt's print dialog for the page shown,
+    // which prints it or saves it as PDF.
+    void printPage();
     QString textbookFolder() const;
 
     int CurrentTopic = 0;
@@ -102,7 +100,6 @@ private:
     common::ClickableLabel *Image2;
     common::SpeedButton *SpeedButton1;
     QTreeWidget *TntTreeView1;
-    QPlainTextEdit *TntMemo1;
     HtmlView *WebBrowser1;
     QPushButton *Button2;
     QPushButton *TntButton1;
@@ -112,18 +109,15 @@ private:
     QPushButton *TntButton4;
     QStatusBar *StatusBar1;
 
-    // Search and the last page read.
+    // Search, the last page read and printing.
     QLineEdit *SearchEdit;
     common::SpeedButton *SearchButton;
+    common::SpeedButton *PrintButton;
     FindBar *m_findBar;
     QWidget *m_resumeStrip;
     std::unique_ptr<search::Index> m_index;
-    std::optional<ReadingPosition> m_offered; // what the strip offers, read at creation
-    std::optional<ReadingPosition> m_reading; // the page being read now
-    int m_pendingScroll = -1;                 // applied when the page it belongs to has loaded
-    bool m_recording = false;                 // the first page opens by itself: not the student's choice
-    bool m_watchingScroll = false;
-    QTimer *m_saveTimer;
+    LastPageRead *m_lastPage;
+    std::unique_ptr<QPrinter> m_printer; // the printer of a print still going on
 };
 
 } // namespace shell

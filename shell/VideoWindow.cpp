@@ -1,6 +1,5 @@
 #include "shell/VideoWindow.h"
 
-#include "common/Messages.h"
 #include "common/Window.h"
 #include "shell/HtmlView.h"
 
@@ -34,15 +33,9 @@ VideoWindow::VideoWindow(QWidget *parent) : QWidget(parent)
     m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_leaveFullScreen->setEnabled(false);
     connect(m_leaveFullScreen, &QShortcut::activated, WebBrowser1, &HtmlView::exitFullScreen);
-
-    common::guarded([this] { FormCreate(); });
 }
 
 VideoWindow::~VideoWindow() = default;
-
-void VideoWindow::FormCreate()
-{
-}
 
 void VideoWindow::showLesson(const QString &pagePath)
 {

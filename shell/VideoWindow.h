@@ -29,7 +29,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void FormCreate();
     void setFullScreen(bool on);
 
     HtmlView *WebBrowser1;

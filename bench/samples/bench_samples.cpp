@@ -92,7 +92,7 @@ int measureMemory(const QString &folder)
     // The page's own button, pressed as a student presses it, once the page is ready.
     QObject::connect(&view, &shell::HtmlView::loadFinished, &view, [&view] {
         QTimer::singleShot(1000, &view, [&view] {
-            view.view()->page()->runJavaScript(QStringLiteral("document.querySelector('button.sample-run').click()"));
+            view.runScript(QStringLiteral("document.querySelector('button.sample-run').click()"));
         });
     });
     view.navigate(folder + QStringLiteral("/content/3/27.htm"));

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- The Qt strings our windows show (text field menus, file, colour and font dialogs,
+<!-- The Qt strings our windows show (text field menus, file, colour, font and print dialogs,
      standard buttons) in Kazakh; Debian ships no Kazakh translation of Qt. -->
 <TS version="2.1" language="kk_KZ" sourcelanguage="en">
 <context>
@@ -930,6 +930,444 @@ Press ESC to cancel</source>
     <message>
         <source>Enter a value:</source>
         <translation>Мәнді енгізіңіз:</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 бар.
+Оның орнына жазу керек пе?</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 дұрыс жазылмаған. Беттер мен аралықтарды «,» белгісімен бөліп, аралықты «-» белгісімен жазыңыз; аралықтар бір-бірімен қиылыспауы керек.</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 — бума.
+Басқа файл атауын таңдаңыз.</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Баптаулар &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Баптаулар &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Басып шығару</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Барлық беттер</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Жұп беттер</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Тақ беттер</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Төменнен жоғары, солдан оңға</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Төменнен жоғары, оңнан солға</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Солдан оңға, төменнен жоғары</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Солдан оңға, жоғарыдан төмен</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Оңнан солға, төменнен жоғары</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Оңнан солға, жоғарыдан төмен</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Жоғарыдан төмен, солдан оңға</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Жоғарыдан төмен, оңнан солға</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Екі жақты басып шығару баптауларында қайшылық</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Екі жақты басып шығару баптаулары бір-біріне қайшы. Түзету керек пе?</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>%1 файлына жазу мүмкін емес.
+Басқа файл атауын таңдаңыз.</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Беттер дұрыс көрсетілмеген</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Жергілікті файл</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Options 'Pages Per Sheet' and 'Page Set' cannot be used together.
+Please turn one of those options off.</source>
+        <translation>«Парақтағы бет саны» мен «Беттер жиыны» бірге қолданылмайды.
+Олардың бірін өшіріңіз.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Басып шығару</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Файлға басып шығару ...</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Файлға басып шығару (PDF)</translation>
+    </message>
+    <message>
+        <source>The 'From' value cannot be greater than the 'To' value.</source>
+        <translation>Бастапқы бет соңғы беттен үлкен бола алмайды.</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>PDF файлын жазу</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Атауы:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Пішін</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Орны:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Шығыс &amp;файл:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Қасиеттері</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Алдын ала қарау</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Түрі:</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Collate</source>
+        <translation>Даналап жинау</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Түрлі түсті</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Түс режимі</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Даналар</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Дана саны:</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Ағымдағы бет</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Екі жақты басып шығару</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Пішін</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Сұр реңктер</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Ұзын жағынан түптеу</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Өшірулі</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Баптаулар</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Шығару баптаулары</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Беттер жиыны:</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Беттер</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Беттер</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Барлығы</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Басып шығару аралығы</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Кері ретпен</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Белгіленген бөлік</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Қысқа жағынан түптеу</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Беттерді немесе аралықтарды үтір арқылы жазыңыз. Аралық сызықшамен бөлінген екі санмен жазылады. Мысалы: 3,5-7,9 жазылса, 3, 5, 6, 7 және 9-беттер басылады.</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>—</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Қосымша</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Пішін</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Бет</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Кейбір баптаулар бір-біріне қайшы. Оларды түзетіңіз.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Қосымша баптаулардағы қайшылық</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Тапсырма баптаулары</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Бет баптауларындағы қайшылық</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Принтер қасиеттері</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Бет баптаулары бір-біріне қайшы. Түзету керек пе?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Кейбір қосымша баптаулар бір-біріне қайшы. Түзету керек пе?</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Цицеро (CC)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Өзге өлшем</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Дидо (DD)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Пішін</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Биіктігі:</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Дюйм (дм)</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомдық</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Жиектер</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Миллиметр (мм)</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Бағдары</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Бетті орналастыру</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Беттер реті:</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Бет өлшемі:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Парақтағы бет саны:</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Қағаз</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Қағаз көзі:</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Пика (P̸)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Пункт (пт)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Кітаптық</translation>
+    </message>
+    <message>
+        <source>P̸</source>
+        <translation>P̸</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Төңкерілген альбомдық</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Төңкерілген кітаптық</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ені:</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>төменгі жиек</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>дм</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>сол жиек</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>оң жиек</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>жоғарғы жиек</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,8 @@ def road(orca, textbook):
     key("shift+Tab")
     orca.expect("Кітаптан іздеу")
     key("shift+Tab")
+    orca.expect("Басып шығару push button")
+    key("shift+Tab")
     orca.expect("ТЕСТ push button")
     key("Return")
     with open(os.path.join(textbook, "content", "test", "test.txt"), encoding="utf-8-sig") as quiz:

@@ -1,6 +1,8 @@
 // The HTML view with the real engine: local pages load as UTF-8, a missing
-// page gets the engine's error page, web links leave the textbook, and the
-// keys for back, forward and zoom work.
+// page gets the engine's error page, web links leave the textbook, the keys
+// for back, forward and zoom work, and the view's own API (the scroll
+// position, find in the page, saving as PDF) does what its windows rely on.
+#include "PdfText.h"
 #include "common/Application.h"
 #include "shell/Book.h"
 #include "shell/HtmlView.h"
@@ -10,12 +12,10 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QFile>
+#include <QPageLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 using shell::HtmlView;
 
@@ -41,10 +41,15 @@ private Q_SLOTS:
     void missingPageShowsErrorPage();
     void backForwardAndZoomKeys();
     void pageReachesScreenReader();
+    void scrollPositionRestoredAndTold();
+    void findCountsMatches();
+    void savesThePageAsPdf();
 
 private:
     QString page(const QString &name, const QString &title, const QString &body = {});
     QString runJs(HtmlView &view, const QString &script);
+    // Where the page takes keys and clicks: the engine's drawing area.
+    static QWidget *pageWidget(HtmlView &view) { return view.focusProxy()->focusProxy(); }
 
     QTemporaryDir m_dir;
 };
@@ -69,7 +74,7 @@ QString TestHtmlView::runJs(HtmlView &view, const QString &script)
 {
     QString result;
     bool done = false;
-    view.view()->page()->runJavaScript(script, [&](const QVariant &value) {
+    view.runScript(script, [&](const QVariant &value) {
         result = value.toString();
         done = true;
     });
@@ -88,7 +93,7 @@ void TestHtmlView::loadsLocalPageAsUtf8()
     view.show();
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
     QCOMPARE(loaded.at(0).at(0).toBool(), true);
-    QCOMPARE(view.view()->title(), QStringLiteral("Кіріспе"));
+    QCOMPARE(view.title(), QStringLiteral("Кіріспе"));
     QCOMPARE(runJs(view, QStringLiteral("document.body.innerText")), QStringLiteral("ә ғ қ ң ө ұ ү һ і"));
 }
 
@@ -118,35 +123,36 @@ void TestHtmlView::backForwardAndZoomKeys()
     view.navigate(page("two.htm", "two"));
     QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 30000);
 
-    QTest::keyClick(view.view()->focusProxy(), Qt::Key_Left, Qt::AltModifier);
-    QTRY_COMPARE_WITH_TIMEOUT(view.view()->title(), QStringLiteral("one"), 10000);
-    QTest::keyClick(view.view()->focusProxy(), Qt::Key_Right, Qt::AltModifier);
-    QTRY_COMPARE_WITH_TIMEOUT(view.view()->title(), QStringLiteral("two"), 10000);
+    QTest::keyClick(pageWidget(view), Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("one"), 10000);
+    QTest::keyClick(pageWidget(view), Qt::Key_Right, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("two"), 10000);
 
-    QTest::keyClick(view.view()->focusProxy(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(pageWidget(view), Qt::Key_Plus, Qt::ControlModifier);
     QVERIFY(view.zoomFactor() > 1.0);
-    QTRY_COMPARE(view.view()->zoomFactor(), view.zoomFactor());
-    QTest::keyClick(view.view()->focusProxy(), Qt::Key_0, Qt::ControlModifier);
+    QTRY_VERIFY(qAbs(runJs(view, QStringLiteral("String(window.devicePixelRatio)")).toDouble() - view.zoomFactor())
+                < 0.001);
+    QTest::keyClick(pageWidget(view), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(view.zoomFactor(), 1.0);
-    QTest::keyClick(view.view()->focusProxy(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(pageWidget(view), Qt::Key_Minus, Qt::ControlModifier);
     QVERIFY(view.zoomFactor() < 1.0);
 
     // A web link goes to the system's browser and is not followed inside
     // the textbook.
-    QTest::keyClick(view.view()->focusProxy(), Qt::Key_Left, Qt::AltModifier);
-    QTRY_COMPARE_WITH_TIMEOUT(view.view()->title(), QStringLiteral("one"), 10000);
-    const QUrl before = view.view()->url();
+    QTest::keyClick(pageWidget(view), Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("one"), 10000);
+    const QUrl before = view.url();
     LinkCatcher browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     const auto stopCatching = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
     // The engine reports a start even for a navigation it then refuses; what
     // must not happen is a new page in the view: no new address, no history.
-    QSignalSpy moved(view.view()->page(), &QWebEnginePage::urlChanged);
-    const int history = view.view()->history()->count();
+    QSignalSpy moved(&view, &HtmlView::urlChanged);
+    const QString history = runJs(view, QStringLiteral("String(history.length)"));
     // A click before the page's first frame is drawn is lost: click again
     // until the link has reached the browser.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        QTest::mouseClick(view.view()->focusProxy(), Qt::LeftButton, {}, QPoint(50, 20));
+        QTest::mouseClick(pageWidget(view), Qt::LeftButton, {}, QPoint(50, 20));
         if (QTest::qWaitFor([&] { return !browser.links.isEmpty(); }, 1000))
             break;
     }
@@ -155,8 +161,8 @@ void TestHtmlView::backForwardAndZoomKeys()
     QCOMPARE(runJs(view, QStringLiteral("document.title")), QStringLiteral("one"));
     for (const QList<QVariant> &change : moved)
         QCOMPARE(change.at(0).toUrl(), before); // at most the way back to it settling
-    QCOMPARE(view.view()->url(), before);
-    QCOMPARE(view.view()->history()->count(), history);
+    QCOMPARE(view.url(), before);
+    QCOMPARE(runJs(view, QStringLiteral("String(history.length)")), history);
 }
 
 namespace {
@@ -195,6 +201,85 @@ void TestHtmlView::pageReachesScreenReader()
         20000);
     QAccessible::setActive(false);
     QVERIFY2(found, qPrintable(nodes.join(u'\n')));
+}
+
+void TestHtmlView::scrollPositionRestoredAndTold()
+{
+    QString tall;
+    for (int i = 0; i < 300; ++i)
+        tall += QStringLiteral("<p>Жол %1</p>").arg(i);
+    const QString path = page("tall.htm", "tall", tall);
+    HtmlView view;
+    view.resize(548, 444);
+    view.show();
+    QSignalSpy loaded(&view, &HtmlView::loadFinished);
+    QSignalSpy scrolled(&view, &HtmlView::scrolled);
+    // The page comes back where the reader left it once it has loaded.
+    view.navigate(path, 700);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(view.scrollY(), 700, 10000);
+    QCOMPARE(runJs(view, QStringLiteral("String(window.scrollY)")), QStringLiteral("700"));
+    QCOMPARE(scrolled.constLast().at(0).toInt(), 700);
+    view.scrollTo(120);
+    QTRY_COMPARE(view.scrollY(), 120);
+    QCOMPARE(scrolled.constLast().at(0).toInt(), 120);
+    // Another page starts at its top.
+    view.navigate(page("tall2.htm", "tall2", tall));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 2, 30000);
+    QCOMPARE(runJs(view, QStringLiteral("String(window.scrollY)")), QStringLiteral("0"));
+    QTRY_COMPARE(view.scrollY(), 0);
+}
+
+void TestHtmlView::findCountsMatches()
+{
+    HtmlView view;
+    view.resize(548, 444);
+    view.show();
+    QSignalSpy loaded(&view, &HtmlView::loadFinished);
+    view.navigate(page("find.htm", "find", QStringLiteral("<p>Цикл, цикл денесі.</p><p>Тағы бір цикл.</p>")));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    QSignalSpy found(&view, &HtmlView::found);
+    const auto next = [&](const QString &text, bool backward) {
+        const qsizetype before = found.size();
+        view.findText(text, backward);
+        if (!QTest::qWaitFor([&] { return found.size() > before; }, 10000))
+            return QStringLiteral("<no answer>");
+        return QStringLiteral("%1 / %2").arg(found.constLast().at(0).toInt()).arg(found.constLast().at(1).toInt());
+    };
+    QCOMPARE(next(QStringLiteral("цикл"), false), QStringLiteral("1 / 3"));
+    QCOMPARE(next(QStringLiteral("цикл"), false), QStringLiteral("2 / 3"));
+    QCOMPARE(next(QStringLiteral("цикл"), true), QStringLiteral("1 / 3"));
+    QCOMPARE(next(QStringLiteral("цикл"), true), QStringLiteral("3 / 3")); // round the page's end
+    QCOMPARE(next(QStringLiteral("массив"), false), QStringLiteral("0 / 0"));
+    // The page's text, as the find bar reads it to spell the word as the page does.
+    QString text;
+    view.pageText([&](const QString &value) { text = value; });
+    QTRY_VERIFY(!text.isEmpty());
+    QCOMPARE(text, QStringLiteral("Цикл, цикл денесі.\n\nТағы бір цикл."));
+}
+
+void TestHtmlView::savesThePageAsPdf()
+{
+    HtmlView view;
+    view.resize(548, 444);
+    view.show();
+    QSignalSpy loaded(&view, &HtmlView::loadFinished);
+    view.navigate(page("print.htm", "print",
+                       QStringLiteral("<h1>Циклдік құрылымдар</h1><pre>for i := 1 to 10 do</pre>"
+                                      "<style>@media print { .screen-only { display: none } }</style>"
+                                      "<p class='screen-only'>Экранда ғана</p>")));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    QSignalSpy saved(&view, &HtmlView::pdfSaved);
+    const QString pdf = QDir(m_dir.path()).filePath("Циклдер.pdf");
+    view.saveAsPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15)));
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 30000);
+    QCOMPARE(saved.at(0).at(0).toString(), pdf);
+    QVERIFY(saved.at(0).at(1).toBool());
+    // Printed with the page's print style: text that stays text.
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(u"Циклдік құрылымдар"), qPrintable(text));
+    QVERIFY2(text.contains(u"for i := 1 to 10 do"), qPrintable(text));
+    QVERIFY2(!text.contains(u"Экранда ғана"), qPrintable(text));
 }
 
 int main(int argc, char **argv)

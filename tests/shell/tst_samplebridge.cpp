@@ -69,7 +69,7 @@ private:
     {
         QString result;
         bool done = false;
-        view.view()->page()->runJavaScript(script, world, [&](const QVariant &value) {
+        view.runScript(script, world, [&](const QVariant &value) {
             result = value.toString();
             done = true;
         });

@@ -12,8 +12,6 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 using testsupport::control;
 
@@ -60,9 +58,9 @@ void TestSearchWindow::writePages(const QString &programFolder)
 }
 
 namespace {
-QWebEngineView *engine(shell::TextbookWindow *window)
+shell::HtmlView *engine(shell::TextbookWindow *window)
 {
-    return control<shell::HtmlView>(window, "WebBrowser1")->view();
+    return control<shell::HtmlView>(window, "WebBrowser1");
 }
 
 bool endsWith(const QUrl &url, const QString &relative)
@@ -88,13 +86,12 @@ void TestSearchWindow::searchOpensThePageWithTheMatchMarked()
 
         // The first result is topic 2.4's theory page; a click on it opens it.
         QString firstResult;
-        engine(window)->page()->runJavaScript(
-            QStringLiteral("document.querySelector('ol.results li').innerText"),
-            [&](const QVariant &text) { firstResult = text.toString(); });
+        engine(window)->runScript(QStringLiteral("document.querySelector('ol.results li').innerText"),
+                                  [&](const QVariant &text) { firstResult = text.toString(); });
         QTRY_VERIFY(!firstResult.isEmpty());
         QVERIFY2(firstResult.startsWith(u"2.4 Циклдік құрылымдар — Теория"), qPrintable(firstResult));
         QVERIFY(firstResult.contains(u"Біз қазақ тілінде"));
-        engine(window)->page()->runJavaScript(QStringLiteral("document.querySelector('ol.results a').click()"));
+        engine(window)->runScript(QStringLiteral("document.querySelector('ol.results a').click()"));
         QTRY_VERIFY_WITH_TIMEOUT(endsWith(engine(window)->url(), QStringLiteral("content/3/24.htm")), 20000);
 
         // The match is marked: the find bar shows the page's own spelling
@@ -117,8 +114,8 @@ void TestSearchWindow::searchWithoutResultsSaysSo()
         QTest::mouseClick(control<QToolButton>(window, "SearchButton"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(engine(window)->title(), QStringLiteral("Іздеу: жоқсөз"), 20000);
         QString count;
-        engine(window)->page()->runJavaScript(QStringLiteral("document.getElementById('count').innerText"),
-                                              [&](const QVariant &text) { count = text.toString(); });
+        engine(window)->runScript(QStringLiteral("document.getElementById('count').innerText"),
+                                  [&](const QVariant &text) { count = text.toString(); });
         QTRY_VERIFY(count.startsWith(u"Ештеңе табылмады"));
     });
 }
@@ -131,8 +128,8 @@ void TestSearchWindow::findBarCountsAndCloses()
         auto *window = fixture.book->textbookWindow();
         auto *page = engine(window);
         QTRY_VERIFY_WITH_TIMEOUT(endsWith(page->url(), QStringLiteral("content/1/1.htm")), 20000);
-        page->load(QUrl::fromLocalFile(fixture.programFolder + QStringLiteral("content/3/24.htm")));
-        QTRY_VERIFY_WITH_TIMEOUT(page->title() == QStringLiteral("Бет") && !page->page()->isLoading(), 20000);
+        page->navigate(fixture.programFolder + QStringLiteral("content/3/24.htm"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->title() == QStringLiteral("Бет") && !page->isLoading(), 20000);
 
         QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
         auto *field = control<QLineEdit>(window, "FindEdit");
@@ -181,13 +178,13 @@ void TestSearchWindow::returnsToTheLastPageRead()
 
         QTest::mouseClick(control<QPushButton>(window, "ResumeButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(endsWith(page->url(), QStringLiteral("content/3/242.htm")), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(page->page()->scrollPosition().y(), 300.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->scrollY(), 300, 20000);
         QVERIFY(!control<QWidget>(window, "ResumeStrip")->isVisible());
         QCOMPARE(window->currentTopic(), 18);
         QVERIFY(control<QPushButton>(window, "Button1")->isVisible()); // "Мысалы" after a practice page
 
         // Reading on is kept: the new scroll position reaches the settings.
-        page->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 900)"));
+        page->scrollTo(900);
         QTRY_VERIFY_WITH_TIMEOUT(
             QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ondaskor"), QStringLiteral("Book"))
                     .value(QStringLiteral("lastPage/scrollY"))

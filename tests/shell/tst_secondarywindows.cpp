@@ -19,8 +19,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 using testsupport::control;
 
@@ -48,9 +46,9 @@ private:
     void writeLesson(const QByteArray &body);
     // Opens the video lesson from the modal textbook window, as " Бейне сабақ "
     // does, and waits until its page is loaded.
-    QWebEngineView *openLesson();
-    static QString title(QWebEngineView *view) { return view->title(); }
-    static QString runJs(QWebEngineView *view, const QString &script);
+    shell::HtmlView *openLesson();
+    static QString title(shell::HtmlView *view) { return view->title(); }
+    static QString runJs(shell::HtmlView *view, const QString &script);
 
     std::unique_ptr<ShellFixture> m_fixture;
 };
@@ -82,11 +80,11 @@ void TestSecondaryWindows::writeLesson(const QByteArray &body)
     page.write("<html><head><title>ready</title></head><body style='margin:0'>" + body + "</body></html>");
 }
 
-QString TestSecondaryWindows::runJs(QWebEngineView *view, const QString &script)
+QString TestSecondaryWindows::runJs(shell::HtmlView *view, const QString &script)
 {
     QString result;
     bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
+    view->runScript(script, [&](const QVariant &value) {
         result = value.toString();
         done = true;
     });
@@ -95,7 +93,7 @@ QString TestSecondaryWindows::runJs(QWebEngineView *view, const QString &script)
     return result;
 }
 
-QWebEngineView *TestSecondaryWindows::openLesson()
+shell::HtmlView *TestSecondaryWindows::openLesson()
 {
     shell::VideoWindow *video = book().videoWindow();
     auto *html = control<shell::HtmlView>(video, "WebBrowser1");
@@ -104,9 +102,9 @@ QWebEngineView *TestSecondaryWindows::openLesson()
     if (!video->isVisible() || !QTest::qWaitForWindowExposed(video))
         return nullptr;
     // The first load may be the blank page the view starts with.
-    if (!QTest::qWaitFor([&] { return html->hasView() && html->view()->title() == u"ready"; }, 30000))
+    if (!QTest::qWaitFor([&] { return html->title() == u"ready"; }, 30000))
         return nullptr;
-    return html->view();
+    return html;
 }
 
 namespace {
@@ -275,7 +273,7 @@ void TestSecondaryWindows::videoTakesInputBesideTheTextbook()
                 "<script>document.addEventListener('keydown', e => document.title = 'key ' + e.key)</script>");
     shell::VideoWindow *video = book().videoWindow();
     m_fixture->withTextbook([&] {
-        QWebEngineView *view = openLesson();
+        shell::HtmlView *view = openLesson();
         QVERIFY(view);
         // The textbook stays shown modally behind the video.
         QCOMPARE(QApplication::activeModalWidget(), book().textbookWindow());
@@ -302,7 +300,7 @@ void TestSecondaryWindows::aboutStillBlocksTheVideo()
                 "play</button>");
     shell::VideoWindow *video = book().videoWindow();
     m_fixture->withTextbook([&] {
-        QWebEngineView *view = openLesson();
+        shell::HtmlView *view = openLesson();
         QVERIFY(view);
         // About is modal over everything, the video window too.
         ShellFixture::whileShownModally(book().aboutWindow(), control<QWidget>(book().textbookWindow(), "Image2"), [&] {
@@ -322,7 +320,7 @@ void TestSecondaryWindows::videoFullScreen()
                 " onclick='document.body.requestFullscreen()'>full</button>");
     shell::VideoWindow *video = book().videoWindow();
     m_fixture->withTextbook([&] {
-        QWebEngineView *view = openLesson();
+        shell::HtmlView *view = openLesson();
         QVERIFY(view);
         const QRect normal = video->geometry();
         const QSize screen = video->screen()->size();

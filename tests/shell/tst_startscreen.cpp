@@ -368,15 +368,15 @@ static int readThenEndAsChild(int argc, char **argv, const QString &how)
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->data(0, shell::TextbookWindow::TopicRole).toInt() == 18)
             tree->setCurrentItem(*it);
-    QWebEngineView *view = control<shell::HtmlView>(textbook, "WebBrowser1")->view();
+    auto *view = control<shell::HtmlView>(textbook, "WebBrowser1");
     bool loaded = false;
-    QObject::connect(view, &QWebEngineView::loadFinished, view, [&](bool ok) {
+    QObject::connect(view, &shell::HtmlView::loadFinished, view, [&](bool ok) {
         loaded = ok && view->url().path().endsWith(QStringLiteral("content/3/24.htm"));
     });
     if (!QTest::qWaitFor([&] { return loaded; }, 30000))
         return 5;
-    view->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 300)"));
-    if (!QTest::qWaitFor([&] { return view->page()->scrollPosition().y() == 300; }, 30000))
+    view->scrollTo(300);
+    if (!QTest::qWaitFor([&] { return view->scrollY() == 300; }, 30000))
         return 6;
     QCoreApplication::processEvents();
     std::printf("scrolled\n");

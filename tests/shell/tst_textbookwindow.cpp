@@ -4,6 +4,7 @@
 // "Мысалы", "ТЕСТ", the close picture, the shape, and the windows it opens,
 // with the shell's folder and the working folder kept apart.
 #include "tests/support/ModalCatcher.h"
+#include "tests/shell/PdfText.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/WindowTesting.h"
 #include "common/Application.h"
@@ -13,11 +14,15 @@
 #include "shell/AboutWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/HtmlView.h"
+#include "shell/PageNames.h"
 #include "shell/TextbookWindow.h"
 #include "shell/VideoWindow.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -57,6 +62,10 @@ private Q_SLOTS:
     void helpPageBuiltAtCreation();
     void accessibleNames();
     void draggingTheTitleTabMovesTheWindow();
+    void pdfFileNames_data();
+    void pdfFileNames();
+    void printSavesThePageAsPdf_data();
+    void printSavesThePageAsPdf();
 
 private:
     TextbookWindow *form() { return m_fixture->book->textbookWindow(); }
@@ -120,6 +129,7 @@ void TestTextbookWindow::controlsFollowTheirTable_data()
     QTest::newRow("Image2") << "Image2" << QPoint(696, 5) << QSize(34, 28) << times << 15 << 0 << none;
     QTest::newRow("SpeedButton1") << "SpeedButton1" << QPoint(18, 7) << QSize(80, 28) << "Arial" << 21
                                   << int(common::Bold) << QColor(128, 0, 0);
+    QTest::newRow("PrintButton") << "PrintButton" << QPoint(434, 7) << QSize(30, 28) << times << 15 << 0 << none;
     QTest::newRow("TntTreeView1") << "TntTreeView1" << QPoint(2, 65) << QSize(235, 447) << times << 15 << 0 << none;
     QTest::newRow("WebBrowser1") << "WebBrowser1" << QPoint(241, 66) << QSize(548, 444) << times << 15 << 0 << none;
     QTest::newRow("Button2") << "Button2" << QPoint(242, 41) << QSize(94, 23) << times << 15 << 0 << QColor(Qt::black);
@@ -156,7 +166,7 @@ void TestTextbookWindow::tabOrderAndFirstFocus()
         // left to right, the page buttons, the tree, then the page.
         QVERIFY(child("TntTreeView1")->hasFocus());
         QCOMPARE(ShellFixture::tabOrder(form(), child("SpeedButton1")),
-                 (QStringList{"SpeedButton1", "SearchEdit", "SearchButton", "Image2", "Image1", "Button2",
+                 (QStringList{"SpeedButton1", "PrintButton", "SearchEdit", "SearchButton", "Image2", "Image1", "Button2",
                               "TntButton1", "TntButton2", "TntButton3", "TntButton4", "TntTreeView1",
                               "WebBrowser1"}));
         // Tab leaves the tree for the page; Shift+Tab goes back to it.
@@ -217,16 +227,15 @@ void TestTextbookWindow::titlesAndSingleExpand()
 {
     withTextbook([&] {
         auto *tree = child<QTreeWidget>("TntTreeView1");
-        auto *memo = child<QPlainTextEdit>("TntMemo1");
         QCOMPARE(tree->topLevelItemCount(), 4);
-        QVERIFY(!memo->isVisible());
-        // Every node shows the title from the hidden list, in depth-first order.
-        const QStringList titles = memo->toPlainText().split(u'\n');
+        // Every node shows its topic's title, in depth-first order.
+        QStringList titles;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            titles << (*it)->text(0);
         QCOMPARE(titles.size(), 23);
-        int i = 0;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it, ++i)
-            QCOMPARE((*it)->text(0), titles.at(i));
+        QCOMPARE(titles.at(0), QStringLiteral("Кіріспе"));
         QCOMPARE(titles.at(3), QStringLiteral("1.2. Delphi-дің компонентер палитрасы. "));
+        QCOMPARE(titles.at(18), QStringLiteral("2.4 Циклдік құрылымдар"));
 
         QTreeWidgetItem *chapter1 = tree->topLevelItem(1);
         QTreeWidgetItem *chapter2 = tree->topLevelItem(2);
@@ -357,7 +366,7 @@ void TestTextbookWindow::keyboardAloneOpensPracticeExampleAndQuiz()
         press(Qt::Key_Return);
         QTRY_COMPARE(ShellFixture::startedWith(example), QString());
         // "ТЕСТ" is the first stop of the window's Tab order.
-        child("SearchEdit")->setFocus(Qt::TabFocusReason);
+        child("PrintButton")->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), child("SpeedButton1"));
         press(Qt::Key_Space);
@@ -500,6 +509,114 @@ void TestTextbookWindow::draggingTheTitleTabMovesTheWindow()
         QApplication::sendEvent(tab, &move);
         QTest::mouseRelease(tab, Qt::LeftButton, {}, grip + QPoint(30, 20));
         QTRY_COMPARE(form()->pos(), before + QPoint(30, 20));
+    });
+}
+
+void TestTextbookWindow::pdfFileNames_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("theory: the topic alone") << "2.4 Циклдік құрылымдар" << "Теория" << "2.4 Циклдік құрылымдар.pdf";
+    QTest::newRow("another page names its kind")
+        << "2.4 Циклдік құрылымдар" << "Тапсырмалар" << "2.4 Циклдік құрылымдар — Тапсырмалар.pdf";
+    QTest::newRow("a page outside the catalogue") << "Терминдер сөздігі" << "" << "Терминдер сөздігі.pdf";
+    QTest::newRow("the tree's spaces and final dot go")
+        << "1.2. Delphi-дің компонентер палитрасы. " << "Теория" << "1.2. Delphi-дің компонентер палитрасы.pdf";
+    QTest::newRow("characters no file name holds") << "Іздеу: a/b \\ \"c\"?*<>|" << ""
+                                                   << "Іздеу a b c.pdf";
+    QTest::newRow("no title") << "  " << "" << "Ондаскор.pdf";
+}
+
+void TestTextbookWindow::pdfFileNames()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QCOMPARE(shell::pdfFileName(QStringLiteral("/home/оқушы/Documents"), title, kind),
+             QStringLiteral("/home/оқушы/Documents/") + file);
+}
+
+void TestTextbookWindow::printSavesThePageAsPdf_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Ctrl+P") << true;
+    QTest::newRow("the printer button") << false;
+}
+
+void TestTextbookWindow::printSavesThePageAsPdf()
+{
+    QFETCH(bool, byKey);
+    // The real page of topic 2.4 with the real stylesheet and sample runner,
+    // so that what the print style keeps and drops is what a student prints.
+    // The runner's script is read when the window is made: the pages are in
+    // place before.
+    m_fixture = std::make_unique<ShellFixture>([](const QString &configFolder) {
+        const QString textbook = qEnvironmentVariable("ONDASKOR_TEXTBOOK_DIR") + u'/';
+        const QString shell = QFileInfo(configFolder).path() + QStringLiteral("/shell/");
+        for (const char *file : {"content/style.css", "content/3/24.htm", "content/runner/runner.js",
+                                 "content/runner/runner.css", "content/runner/samples.json"}) {
+            QDir().mkpath(QFileInfo(shell + file).path());
+            QVERIFY2(QFile::copy(textbook + file, shell + file), file);
+        }
+    });
+    const QString pdf = QDir(m_fixture->workFolder).filePath("Циклдер.pdf");
+    withTextbook([&] {
+        auto *view = child<shell::HtmlView>("WebBrowser1");
+        pick(18);
+        QTRY_VERIFY_WITH_TIMEOUT(view->url().toLocalFile().endsWith("content/3/24.htm") && !view->isLoading(), 30000);
+        // The runner has put its buttons under the samples.
+        const auto runButtons = [view] {
+            auto answer = std::make_shared<QString>();
+            view->runScript(QStringLiteral("String(document.querySelectorAll('button.sample-run').length)"),
+                            [answer](const QVariant &value) { *answer = value.toString(); });
+            if (!QTest::qWaitFor([&] { return !answer->isEmpty(); }, 10000))
+                return -1;
+            return answer->toInt();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(runButtons() > 0, 20000);
+
+        // The print dialog proposes the topic's PDF in the documents folder;
+        // the student names another file and saves.
+        QSignalSpy saved(view, &shell::HtmlView::pdfSaved);
+        QString proposed;
+        QString title;
+        QString toFile;
+        QTimer::singleShot(0, form(), [&] {
+            QPrintDialog *dialog = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] { return (dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())); }, 10000))
+                return;
+            // In Kazakh, as every Qt dialog of the textbook; saving to a file
+            // is the printer list's last entry.
+            title = dialog->windowTitle();
+            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+            printers->setCurrentIndex(printers->count() - 1);
+            toFile = printers->currentText();
+            auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+            proposed = file->text();
+            file->selectAll();
+            testsupport::typeText(file, pdf);
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        if (byKey)
+            QTest::keyClick(form(), Qt::Key_P, Qt::ControlModifier);
+        else
+            QTest::mouseClick(child("PrintButton"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Басып шығару"));
+        QCOMPARE(toFile, QStringLiteral("Файлға басып шығару (PDF)"));
+        QVERIFY2(proposed.endsWith(QStringLiteral("/2.4 Циклдік құрылымдар.pdf")), qPrintable(proposed));
+        // The engine tells when the file is written, and it is whole then.
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 30000);
+        QCOMPARE(saved.at(0), (QVariantList{pdf, true}));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(u"2.4 Циклдік құрылымдар"), qPrintable(text));
+        QVERIFY2(text.contains(u"for i := Бастапқы to Соңғы do"), qPrintable(text));
+        // What only works on the screen stays off the paper: the pager's
+        // links and the runner's buttons.
+        for (const QString &screenOnly : {QStringLiteral("2.3. Тапсырмалар"), QStringLiteral("Практика →"),
+                                          QStringLiteral("Іске қосу"), QStringLiteral("Бастапқы күйі")})
+            QVERIFY2(!text.contains(screenOnly), qPrintable(screenOnly + QStringLiteral(" in:\n") + text));
     });
 }
 
