@@ -2,7 +2,7 @@
 // page gets the engine's error page, web links leave the textbook, the keys
 // for back, forward and zoom work, and the view's own API (the scroll
 // position, find in the page, saving as PDF) does what its windows rely on.
-#include "PdfText.h"
+#include "tests/shell/PdfText.h"
 #include "common/Application.h"
 #include "shell/Book.h"
 #include "shell/HtmlView.h"

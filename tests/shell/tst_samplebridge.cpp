@@ -6,7 +6,7 @@
 // its project into the documents folder and opens the copy with lazarus-ide
 // (a stand-in that records its arguments), asking before an earlier copy is
 // replaced, or says how to install Lazarus and where the copy is.
-#include "ModalCatcher.h"
+#include "tests/support/ModalCatcher.h"
 #include "shell/HtmlView.h"
 #include "shell/SampleBridge.h"
 #include "shell/SampleRunner.h"
