@@ -140,9 +140,11 @@ private Q_SLOTS:
                  QStringLiteral("page-head"));
         // The first stop of Tab in the page.
         runJs(view, QStringLiteral("document.activeElement && document.activeElement.blur()"));
-        view.view()->setFocus();
-        QTRY_VERIFY(view.view()->hasFocus());
-        QTest::keyClick(view.view()->focusProxy() ? view.view()->focusProxy() : view.view(), Qt::Key_Tab);
+        // The view passes its focus to the engine's widget that takes the keys.
+        view.setFocus();
+        QWidget *keys = view.focusProxy();
+        QTRY_VERIFY(keys->hasFocus());
+        QTest::keyClick(keys->focusProxy() ? keys->focusProxy() : keys, Qt::Key_Tab);
         QTRY_COMPARE(runJs(view, QStringLiteral("document.activeElement.className")), QStringLiteral("project-open"));
     }
 
