@@ -18,35 +18,50 @@ namespace shell {
 
 namespace {
 // With ONDASKOR_BENCH_FIRST_PAGE set, prints "ondaskor-first-page <ns>" (the
-// monotonic clock) to stderr once the textbook window, shown, has painted a
-// loaded page: bench/run times "Ашу" to the first page with it.
+// monotonic clock) to stderr once the textbook window is shown, its view has
+// painted and its page has loaded, whichever comes last (the engine may paint
+// a page before its load ends): bench/run times "Ашу" to the first page.
 class FirstPageProbe : public QObject
 {
 public:
     FirstPageProbe(TextbookWindow *textbook, HtmlView *view) : QObject(view), m_textbook(textbook), m_view(view)
     {
-        connect(view, &HtmlView::loadFinished, this, [this](bool ok) { m_loaded = m_loaded || ok; });
+        connect(view, &HtmlView::loadFinished, this, [this](bool ok) {
+            m_loaded = m_loaded || ok;
+            reportOnce();
+        });
         QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint || !m_loaded || !m_textbook->isVisible() || !watched->isWidgetType()
-            || !m_view->isAncestorOf(static_cast<QWidget *>(watched)))
-            return false;
+        if (event->type() == QEvent::Paint && m_textbook->isVisible() && watched->isWidgetType()
+            && m_view->isAncestorOf(static_cast<QWidget *>(watched))) {
+            m_painted = true;
+            reportOnce();
+        }
+        return false;
+    }
+
+private:
+    void reportOnce()
+    {
+        if (m_reported || !m_loaded || !m_painted)
+            return;
+        m_reported = true;
         QCoreApplication::instance()->removeEventFilter(this);
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::fprintf(stderr, "ondaskor-first-page %lld\n",
                      static_cast<long long>(std::chrono::nanoseconds(now).count()));
         std::fflush(stderr);
-        return false;
     }
 
-private:
     TextbookWindow *m_textbook;
     HtmlView *m_view;
     bool m_loaded = false;
+    bool m_painted = false;
+    bool m_reported = false;
 };
 
 class Pages : public PageWindows

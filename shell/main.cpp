@@ -42,9 +42,10 @@ int main(int argc, char **argv)
     shell::StartScreen *startScreen = book.startScreen();
     // The page windows and their HTML engine load once the start screen is
     // on the screen, while it fades in, so that they never delay the first
-    // frame; "Ашу" pressed earlier loads them itself.
+    // frame; "Ашу" pressed earlier loads them itself. Not at once: loaded
+    // while the window system and a screen reader are still meeting the new
+    // window, the engine leaves the start screen unannounced.
     QObject::connect(startScreen, &shell::StartScreen::firstFramePainted, startScreen, [&book, startScreen] {
-        QTimer::singleShot(0, startScreen, [&book] { book.loadPageWindows(); });
         QTimer::singleShot(300, startScreen, [&book] { book.preparePageWindows(); });
     });
     pressOpenForBenchmark(startScreen);
