@@ -8,10 +8,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+// Qt's own, behind QOpenGLContext::globalShareContext().
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace shell {
 
@@ -27,8 +32,24 @@ void prepareProcess()
     // assistive technology is listening, so nobody else pays for it.
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
         qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
-    // A Qt Core attribute: set here, the program links no engine library.
+}
+
+void shareOpenGLContexts()
+{
+    // The engine draws its pages in an OpenGL context shared with the
+    // windows'. Qt would make the shared context with the application (with
+    // Qt::AA_ShareOpenGLContexts set before it), loading the whole OpenGL
+    // stack before the start screen's first frame; it is made here instead,
+    // before the engine's first window, as Qt would have made it.
+    if (QOpenGLContext::globalShareContext())
+        return;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (context->create())
+        qt_gl_set_global_share_context(context);
+    else
+        delete context; // no OpenGL here: the engine draws without it
 }
 
 Book::Book(const QString &programFolder)
@@ -63,6 +84,7 @@ Book::~Book() = default;
 
 void Book::makePageWindows(PageWindowsFactory &factory)
 {
+    shareOpenGLContexts();
     m_pages = factory.create(m_folder, m_startScreen.get(), [this] { showAbout(); });
 }
 

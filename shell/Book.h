@@ -28,6 +28,10 @@ class VideoWindow;
 // windows calls it first: main(), the tests, the benchmark.
 void prepareProcess();
 
+// Makes the OpenGL context the HTML engine shares with the windows, once:
+// before the first page window, after the start screen's first frame.
+void shareOpenGLContexts();
+
 class Book
 {
 public:
