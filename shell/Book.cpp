@@ -46,10 +46,10 @@ void shareOpenGLContexts()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto *context = new QOpenGLContext(QCoreApplication::instance());
     context->setFormat(QSurfaceFormat::defaultFormat());
-    if (context->create())
-        qt_gl_set_global_share_context(context);
-    else
-        delete context; // no OpenGL here: the engine draws without it
+    // Kept when it cannot be created (no OpenGL, as offscreen): the engine
+    // then asks it and draws without OpenGL.
+    context->create();
+    qt_gl_set_global_share_context(context);
 }
 
 Book::Book(const QString &programFolder)
