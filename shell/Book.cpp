@@ -52,8 +52,7 @@ void shareOpenGLContexts()
     qt_gl_set_global_share_context(context);
 }
 
-Book::Book(const QString &programFolder)
-    : m_folder(programFolder.endsWith(u'/') ? programFolder : programFolder + u'/')
+Book::Book(const QString &programFolder) : m_folder(programFolder.endsWith(u'/') ? programFolder : programFolder + u'/')
 {
     // The order of creation is fixed: the start screen first, as the main
     // window; About belongs to it (and Help, made with the page windows).

@@ -48,7 +48,8 @@ public:
     // window Help belongs to (the start screen). aboutRequested: what the
     // textbook window's help picture asks for.
     virtual std::unique_ptr<PageWindows> create(const QString &programFolder, QWidget *owner,
-                                                std::function<void()> aboutRequested) = 0;
+                                                std::function<void()> aboutRequested)
+        = 0;
 };
 
 } // namespace shell

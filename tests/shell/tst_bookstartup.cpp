@@ -61,10 +61,9 @@ public:
     // name starts with `name`; -1: never.
     qsizetype loaded(const QString &name) const
     {
-        const QRegularExpression line(QStringLiteral("^ *%1:\\s+file=\\S*%2")
-                                          .arg(m_process.processId())
-                                          .arg(QRegularExpression::escape(name)),
-                                      QRegularExpression::MultilineOption);
+        const QRegularExpression line(
+            QStringLiteral("^ *%1:\\s+file=\\S*%2").arg(m_process.processId()).arg(QRegularExpression::escape(name)),
+            QRegularExpression::MultilineOption);
         const QRegularExpressionMatch match = line.match(QString::fromLatin1(m_output));
         return match.hasMatch() ? match.capturedStart() : -1;
     }
