@@ -60,6 +60,19 @@ function(ondaskor_place target path)
     set_property(GLOBAL APPEND PROPERTY ONDASKOR_PROGRAMS "${target}")
 endfunction()
 
+# ondaskor_place_library(<target> <name>)
+# Puts a library a program loads at run time (libname.so, name.dll) beside the
+# programs at the top of the textbook folder, in the build tree and on
+# installation; the program finds it by its own folder, so neither needs a
+# library search path.
+function(ondaskor_place_library target name)
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME "${name}"
+        LIBRARY_OUTPUT_DIRECTORY "${ONDASKOR_TEXTBOOK_DIR}$<0:>"
+        RUNTIME_OUTPUT_DIRECTORY "${ONDASKOR_TEXTBOOK_DIR}$<0:>")
+    install(TARGETS ${target} LIBRARY DESTINATION "${ONDASKOR_INSTALL_DIR}" RUNTIME DESTINATION "${ONDASKOR_INSTALL_DIR}")
+endfunction()
+
 # ondaskor_add_test(<name> SOURCES <files...> [LIBRARIES <libs...>] [ENVIRONMENT <VAR=value...>])
 # One Qt Test executable run headless by CTest.
 function(ondaskor_add_test name)

@@ -5,6 +5,7 @@
 // open whose bridge has run a sample: the shell's own process and the HTML
 // engine's processes it started. Prints figures and judges nothing; bench/run
 // compares them with their aims.
+#include "shell/Book.h"
 #include "shell/HtmlView.h"
 #include "shell/SampleBridge.h"
 #include "shell/SampleRunner.h"
@@ -109,6 +110,8 @@ int measureMemory(const QString &folder)
 
 int main(int argc, char **argv)
 {
+    // The engine as the shell starts it (its sandbox off only as root).
+    shell::prepareProcess();
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_samples <textbook folder> [runs | --memory]\n");

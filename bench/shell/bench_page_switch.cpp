@@ -7,6 +7,7 @@
 #include "common/Application.h"
 #include "shell/Book.h"
 #include "shell/HtmlView.h"
+#include "shell/Pages.h"
 #include "shell/TextbookWindow.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     QDir::setCurrent(folder);
 
-    shell::Book book(folder);
+    shell::Book book(folder, shell::linkedPageWindows());
     shell::TextbookWindow *form = book.textbookWindow();
     form->show();
     if (!QTest::qWaitForWindowExposed(form))

@@ -12,7 +12,7 @@ cmake --install "$build_dir" --prefix "$prefix" > /dev/null
 
 folder=$(find "$prefix" -type f -name Book -path '*/ondaskor/*' -printf '%h\n' | head -n 1)
 [ -n "$folder" ] || { echo "Book is not installed"; exit 1; }
-for file in Book content/1/1.htm content/1/help.htm content/video/delphi.html; do
+for file in Book libondaskor-pages.so content/1/1.htm content/1/help.htm content/video/delphi.html; do
     [ -e "$folder/$file" ] || { echo "missing in the textbook folder: $file"; exit 1; }
 done
 [ -x "$prefix/bin/ondaskor" ] || { echo "no launcher"; exit 1; }

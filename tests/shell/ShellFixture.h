@@ -7,6 +7,7 @@
 #include "common/Process.h"
 #include "common/Window.h"
 #include "shell/Book.h"
+#include "shell/Pages.h"
 #include "shell/StartScreen.h"
 #include "shell/TextbookWindow.h"
 
@@ -47,7 +48,7 @@ public:
             ++endRequests;
             throw common::ProcessEnded();
         });
-        book = std::make_unique<shell::Book>(programFolder);
+        book = std::make_unique<shell::Book>(programFolder, shell::linkedPageWindows());
     }
 
     ~ShellFixture()

@@ -357,7 +357,7 @@ static int readThenEndAsChild(int argc, char **argv, const QString &how)
 {
     shell::prepareProcess();
     common::Application app(argc, argv, common::Application::Look::Themed);
-    shell::Book book(qEnvironmentVariable("ONDASKOR_TEXTBOOK_DIR"));
+    shell::Book book(qEnvironmentVariable("ONDASKOR_TEXTBOOK_DIR"), shell::linkedPageWindows());
     StartScreen *screen = book.startScreen();
     screen->show();
     shell::TextbookWindow *textbook = book.textbookWindow();
