@@ -57,7 +57,6 @@ Book::Book(const QString &programFolder) : m_folder(programFolder.endsWith(u'/')
     // The order of creation is fixed: the start screen first, as the main
     // window; About belongs to it (and Help, made with the page windows).
     m_startScreen = std::make_unique<StartScreen>();
-    m_about = new AboutWindow(m_startScreen.get());
 
     StartScreen *start = m_startScreen.get();
     QObject::connect(start, &StartScreen::textbookRequested, start, [this] {
@@ -70,7 +69,18 @@ Book::Book(const QString &programFolder) : m_folder(programFolder.endsWith(u'/')
             pages->showHelp();
     };
     QObject::connect(start, &StartScreen::helpRequested, start, showHelp);
-    QObject::connect(m_about, &AboutWindow::helpRequested, m_about, showHelp);
+}
+
+AboutWindow *Book::aboutWindow()
+{
+    if (!m_about) {
+        m_about = new AboutWindow(m_startScreen.get());
+        QObject::connect(m_about, &AboutWindow::helpRequested, m_about, [this] {
+            if (PageWindows *pages = pageWindows())
+                pages->showHelp();
+        });
+    }
+    return m_about;
 }
 
 Book::Book(const QString &programFolder, PageWindowsFactory &factory) : Book(programFolder)
@@ -126,7 +136,7 @@ void Book::showAbout()
     // The page windows start their engine before a window is shown modally,
     // never while it is.
     preparePageWindows();
-    common::showModal(m_about);
+    common::showModal(aboutWindow());
 }
 
 TextbookWindow *Book::textbookWindow() const

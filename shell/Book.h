@@ -54,7 +54,9 @@ public:
     void preparePageWindows();
 
     StartScreen *startScreen() const { return m_startScreen.get(); }
-    AboutWindow *aboutWindow() const { return m_about; }
+    // Made when first asked for: the start screen's first frame does not
+    // wait for a window the student may never open.
+    AboutWindow *aboutWindow();
     // Null until the page windows are made.
     TextbookWindow *textbookWindow() const;
     HelpWindow *helpWindow() const;
