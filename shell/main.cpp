@@ -8,6 +8,12 @@
 #include <QTimer>
 
 #include <chrono>
+#include <thread>
+
+#if __has_include(<fontconfig/fontconfig.h>)
+#include <fontconfig/fontconfig.h>
+#define ONDASKOR_READ_FONTS_EARLY 1
+#endif
 #include <cstdio>
 
 namespace {
@@ -33,6 +39,13 @@ void pressOpenForBenchmark(shell::StartScreen *startScreen)
 
 int main(int argc, char **argv)
 {
+#ifdef ONDASKOR_READ_FONTS_EARLY
+    // Fontconfig reads its configuration and caches on first use, which the
+    // start screen's first text would wait for (about a quarter of its
+    // start-up): read them on the other core while the application connects
+    // to the display. Fontconfig is safe to use from several threads.
+    std::jthread fonts([] { FcInit(); });
+#endif
     shell::prepareProcess();
     common::Application app(argc, argv, common::Application::Look::Themed);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondaskor.Ondaskor"));
