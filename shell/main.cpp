@@ -8,13 +8,12 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
-#if __has_include(<fontconfig/fontconfig.h>)
+#ifdef ONDASKOR_READ_FONTS_EARLY
 #include <fontconfig/fontconfig.h>
-#define ONDASKOR_READ_FONTS_EARLY 1
 #endif
-#include <cstdio>
 
 namespace {
 // With ONDASKOR_BENCH_OPEN_TEXTBOOK=<ms> set, "Ашу" is pressed that long after
@@ -39,14 +38,16 @@ void pressOpenForBenchmark(shell::StartScreen *startScreen)
 
 int main(int argc, char **argv)
 {
+    shell::prepareProcess();
 #ifdef ONDASKOR_READ_FONTS_EARLY
     // Fontconfig reads its configuration and caches on first use, which the
     // start screen's first text would wait for (about a quarter of its
     // start-up): read them on the other core while the application connects
-    // to the display. Fontconfig is safe to use from several threads.
+    // to the display. Fontconfig is safe to use from several threads; the
+    // environment is set by now (prepareProcess), so nothing writes it while
+    // fontconfig reads it.
     std::jthread fonts([] { FcInit(); });
 #endif
-    shell::prepareProcess();
     common::Application app(argc, argv, common::Application::Look::Themed);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondaskor.Ondaskor"));
     common::setProgramTitle(QStringLiteral("Ондаскор"));
