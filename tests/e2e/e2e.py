@@ -11,6 +11,7 @@ the unit tests cannot.
 
     e2e.py BUILD_DIR [--no-package]
 """
+import contextlib
 import os
 import re
 import shutil
@@ -447,6 +448,28 @@ def check_package(build_dir, work, display, environment, log_dir):
         shutil.rmtree(elsewhere, ignore_errors=True)
 
 
+@contextlib.contextmanager
+def installed_on_display(build_dir, name):
+    """The project installed into a temporary prefix, and a virtual display:
+    yields the work folder, the prefix, the display's name and the display;
+    removes them all afterwards."""
+    work = Path(tempfile.mkdtemp(prefix=f"ondaskor-{name}-"))
+    server = display = None
+    try:
+        prefix = work / "prefix"
+        subprocess.run(["cmake", "--install", str(build_dir), "--prefix", str(prefix)], check=True,
+                       stdout=subprocess.DEVNULL)
+        server, display_name, display = start_display()
+        yield work, prefix, display_name, display
+    finally:
+        if display:
+            display.close()
+        if server:
+            server.terminate()
+            server.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     build_dir = Path(sys.argv[1]).resolve()
     with_package = "--no-package" not in sys.argv
@@ -455,15 +478,9 @@ def main():
             print(f"{tool} is missing: ./dev test installs what the tests need")
             return 1
 
-    work = Path(tempfile.mkdtemp(prefix="ondaskor-e2e-"))
-    server = display = None
-    try:
-        prefix = work / "prefix"
-        subprocess.run(["cmake", "--install", str(build_dir), "--prefix", str(prefix)], check=True,
-                       stdout=subprocess.DEVNULL)
+    with installed_on_display(build_dir, "e2e") as (work, prefix, display_name, display):
         folder, launcher = check_installation(prefix)
 
-        server, display_name, display = start_display()
         environment = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "QTWEBENGINE", "WAYLAND"))}
         environment.update(DISPLAY=display_name, HOME=str(work / "home"), XDG_RUNTIME_DIR=str(work / "run"))
         (work / "home").mkdir()
@@ -490,13 +507,6 @@ def main():
 
         if with_package:
             check_package(build_dir, work, display, environment, logs)
-    finally:
-        if display:
-            display.close()
-        if server:
-            server.terminate()
-            server.wait()
-        shutil.rmtree(work, ignore_errors=True)
 
     if failures:
         print(f"\n{len(failures)} end-to-end checks failed:")

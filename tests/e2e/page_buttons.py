@@ -385,12 +385,7 @@ def main():
             return 1
 
     build_dir = Path(sys.argv[1]).resolve()
-    work = Path(tempfile.mkdtemp(prefix="ondaskor-pages-"))
-    server = display = None
-    try:
-        prefix = work / "prefix"
-        subprocess.run(["cmake", "--install", str(build_dir), "--prefix", str(prefix)], check=True,
-                       stdout=subprocess.DEVNULL)
+    with e2e.installed_on_display(build_dir, "pages") as (work, prefix, display_name, display):
         folder = next((book.parent for book in prefix.glob("lib*/**/ondaskor/Book")), None)
         launcher = prefix / "bin" / "ondaskor"
         if not check(folder is not None and launcher.is_file(), "installed: the textbook folder and the launcher"):
@@ -414,7 +409,6 @@ def main():
                             encoding="utf-8")
         stand_in.chmod(0o755)
 
-        server, display_name, display = e2e.start_display()
         environment = {k: v for k, v in os.environ.items()
                        if not k.startswith(("QT_", "QTWEBENGINE", "WAYLAND", "XDG_"))}
         environment.update(DISPLAY=display_name, HOME=str(home), XDG_RUNTIME_DIR=str(run),
@@ -423,13 +417,6 @@ def main():
         result = subprocess.run(["dbus-run-session", "--", sys.executable, str(Path(__file__).resolve()), "--inner",
                                  str(folder), str(launcher), str(home), str(record)], env=environment, timeout=540)
         code = result.returncode
-    finally:
-        if display:
-            display.close()
-        if server:
-            server.terminate()
-            server.wait()
-        shutil.rmtree(work, ignore_errors=True)
     print("\npage buttons end to end: " + ("every check passed" if code == 0 else "some checks failed"))
     return code
 

@@ -91,14 +91,8 @@ def main():
         if not shutil.which(tool):
             print(f"{tool} is missing: ./dev test installs what the tests need")
             return 1
-    work = Path(tempfile.mkdtemp(prefix="ondaskor-print-"))
-    server = display = None
-    try:
-        prefix = work / "prefix"
-        subprocess.run(["cmake", "--install", str(build_dir), "--prefix", str(prefix)], check=True,
-                       stdout=subprocess.DEVNULL)
+    with e2e.installed_on_display(build_dir, "print") as (work, prefix, display_name, display):
         folder, launcher = prefix / "lib" / "ondaskor", prefix / "bin" / "ondaskor"
-        server, display_name, display = e2e.start_display()
         home = work / "home"
         environment = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "QTWEBENGINE", "WAYLAND"))}
         environment.update(DISPLAY=display_name, HOME=str(home), XDG_RUNTIME_DIR=str(work / "run"))
@@ -107,13 +101,6 @@ def main():
         logs = work / "logs"
         logs.mkdir()
         print_practice_page(display, launcher, folder, environment, home, logs)
-    finally:
-        if display:
-            display.close()
-        if server:
-            server.terminate()
-            server.wait()
-        shutil.rmtree(work, ignore_errors=True)
     if e2e.failures:
         print(f"\n{len(e2e.failures)} printing checks failed:")
         for failure in e2e.failures:
