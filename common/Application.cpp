@@ -107,6 +107,16 @@ void tellFocusFirst(QCoreApplication *app)
 }
 } // namespace
 
+void printBenchmarkMark(const char *mark, long long cpuNanoseconds)
+{
+    const auto now = std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch());
+    if (cpuNanoseconds >= 0)
+        std::fprintf(stderr, "%s %lld %lld\n", mark, static_cast<long long>(now.count()), cpuNanoseconds);
+    else
+        std::fprintf(stderr, "%s %lld\n", mark, static_cast<long long>(now.count()));
+    std::fflush(stderr);
+}
+
 namespace {
 // The window has been painted and flushed once its expose event is handled:
 // the clock is read right after that.
@@ -122,12 +132,8 @@ protected:
             && static_cast<QWindow *>(watched)->isExposed()) {
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
                 const auto cpu = std::chrono::nanoseconds(std::clock() * (std::nano::den / CLOCKS_PER_SEC));
-                std::fprintf(stderr, "ondaskor-first-frame %lld %lld\n",
-                             static_cast<long long>(std::chrono::nanoseconds(now).count()),
-                             static_cast<long long>(cpu.count()));
-                std::fflush(stderr);
+                printBenchmarkMark("ondaskor-first-frame", cpu.count());
             });
         }
         return false;

@@ -33,6 +33,10 @@ public:
 // program without one (the benchmark's bare window) may too.
 void watchFirstFrame();
 
+// Prints "<mark> <ns>" to stderr, the monotonic clock bench/run reads its
+// figures from, followed by the processor time used when one is given.
+void printBenchmarkMark(const char *mark, long long cpuNanoseconds = -1);
+
 // Shows Qt's own texts (the text fields' menus, the file, colour and font
 // dialogs, the standard buttons) in the language: Kazakh from the textbook's
 // own translation, Russian from Qt's. Replaces the one installed before;

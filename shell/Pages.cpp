@@ -1,5 +1,6 @@
 #include "shell/Pages.h"
 
+#include "common/Application.h"
 #include "common/Window.h"
 #include "shell/HelpWindow.h"
 #include "shell/HtmlView.h"
@@ -11,8 +12,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <chrono>
-#include <cstdio>
 
 namespace shell {
 
@@ -51,10 +50,7 @@ private:
             return;
         m_reported = true;
         QCoreApplication::instance()->removeEventFilter(this);
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::fprintf(stderr, "ondaskor-first-page %lld\n",
-                     static_cast<long long>(std::chrono::nanoseconds(now).count()));
-        std::fflush(stderr);
+        common::printBenchmarkMark("ondaskor-first-page");
     }
 
     TextbookWindow *m_textbook;

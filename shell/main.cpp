@@ -7,8 +7,6 @@
 #include <QAbstractButton>
 #include <QTimer>
 
-#include <chrono>
-#include <cstdio>
 #include <thread>
 
 #ifdef ONDASKOR_READ_FONTS_EARLY
@@ -26,10 +24,7 @@ void pressOpenForBenchmark(shell::StartScreen *startScreen)
     if (!given)
         return;
     QTimer::singleShot(delay, startScreen, [startScreen] {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::fprintf(stderr, "ondaskor-open-pressed %lld\n",
-                     static_cast<long long>(std::chrono::nanoseconds(now).count()));
-        std::fflush(stderr);
+        common::printBenchmarkMark("ondaskor-open-pressed");
         if (auto *open = startScreen->findChild<QAbstractButton *>(QStringLiteral("TntSpeedButton2")))
             open->click();
     });
