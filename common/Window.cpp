@@ -2,17 +2,40 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace common {
+
+namespace {
+// The installed family a form's font name stands for: itself, else its first
+// installed substitute. Qt resolves a missing family through fontconfig's
+// fallback sort of every installed font, a few milliseconds per font at a
+// window's first text; an installed family is found at once.
+QString installedFamily(const QString &family)
+{
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString &candidate : QStringList{family} + QFont::substitutes(family)) {
+        // The database's own spelling: a screen reader may read it out.
+        const auto found = std::find_if(installed.cbegin(), installed.cend(), [&candidate](const QString &name) {
+            return name.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (found != installed.cend())
+            return *found;
+    }
+    return family;
+}
+} // namespace
 
 QFont pixelFont(const QString &family, int pixelHeight, int styles)
 {
-    QFont font(family);
+    QFont font(installedFamily(family));
     font.setPixelSize(pixelHeight);
     font.setBold(styles & Bold);
     font.setItalic(styles & Italic);

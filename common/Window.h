@@ -16,7 +16,10 @@ namespace common {
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2 };
 
 // A font of the family and pixel height (the em height at 96 dpi) a window
-// definition names; styles is a combination of FontStyle values.
+// definition names; styles is a combination of FontStyle values. The family is
+// the installed one the name stands for: itself, else its first installed
+// substitute (installFontSubstitutes), so "Arial" may come back as
+// "Liberation Sans".
 QFont pixelFont(const QString &family, int pixelHeight, int styles = Plain);
 
 // The border kinds of the window definitions.

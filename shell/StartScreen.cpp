@@ -9,10 +9,13 @@
 #include "common/Window.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+
+#include <future>
 
 namespace shell {
 
@@ -25,8 +28,10 @@ common::ClickableLabel *link(QWidget *parent, const char *name, const QString &c
 {
     auto *created = new common::ClickableLabel(parent);
     created->setObjectName(QString::fromLatin1(name));
-    created->setText(caption);
+    // The font first: text laid out in the default font would be laid out
+    // again, and that font loaded for nothing.
     created->setFont(pixelFont(QStringLiteral("Tahoma"), 19, common::Bold | common::Italic));
+    created->setText(caption);
     // Opaque: a white box over the picture.
     created->setStyleSheet(QStringLiteral("color: maroon; background: white"));
     created->move(place);
@@ -50,6 +55,10 @@ common::SpeedButton *speedButton(QWidget *parent, const char *name, const QStrin
 
 StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
 {
+    // The picture is decoded on the other core while the texts below load
+    // their fonts: the two are most of the window's making.
+    std::future<QImage> picture = std::async(std::launch::async,
+                                             [] { return QImage(QStringLiteral(":/shell/startscreen.jpg")); });
     setObjectName(QStringLiteral("Form4"));
     // The task bar shows the application's title for this window.
     setWindowTitle(QStringLiteral("Ондаскор"));
@@ -65,7 +74,6 @@ StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(-2, 0, 595, 369);
     Image3->setScaledContents(true);
-    Image3->setPixmap(QPixmap(QStringLiteral(":/shell/startscreen.jpg")));
     Image3->setAccessibleName(QStringLiteral("Ашық кітап пен Pascal бағдарламасы"));
 
     using common::makeLabel;
@@ -89,6 +97,8 @@ StartScreen::StartScreen(QWidget *parent) : QWidget(parent)
 
     TntLabel6 = makeLabel(m_client, QStringLiteral("TntLabel6"), QStringLiteral("Алматы, 2017"), {280, 336},
                           {.font = captionFont});
+
+    Image3->setPixmap(QPixmap::fromImage(picture.get()));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

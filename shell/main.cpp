@@ -4,14 +4,10 @@
 #include "shell/Book.h"
 #include "shell/StartScreen.h"
 
+#include "shell/EarlyFonts.h"
+
 #include <QAbstractButton>
 #include <QTimer>
-
-#include <thread>
-
-#ifdef ONDASKOR_READ_FONTS_EARLY
-#include <fontconfig/fontconfig.h>
-#endif
 
 namespace {
 // With ONDASKOR_BENCH_OPEN_TEXTBOOK=<ms> set, "Ашу" is pressed that long after
@@ -34,16 +30,11 @@ void pressOpenForBenchmark(shell::StartScreen *startScreen)
 int main(int argc, char **argv)
 {
     shell::prepareProcess();
-#ifdef ONDASKOR_READ_FONTS_EARLY
-    // Fontconfig reads its configuration and caches on first use, which the
-    // start screen's first text would wait for (about a quarter of its
-    // start-up): read them on the other core while the application connects
-    // to the display. Fontconfig is safe to use from several threads; the
-    // environment is set by now (prepareProcess), so nothing writes it while
-    // fontconfig reads it.
-    std::jthread fonts([] { FcInit(); });
-#endif
+    // After prepareProcess: nothing writes the environment while fontconfig
+    // reads it.
+    shell::EarlyFonts fonts;
     common::Application app(argc, argv, common::Application::Look::Themed);
+    fonts.useInstalledDefaultFamily();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondaskor.Ondaskor"));
     common::setProgramTitle(QStringLiteral("Ондаскор"));
 

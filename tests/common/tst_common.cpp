@@ -14,6 +14,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void showModalReturnsWhenHidden();
     void centredOnFirstShowOnly();
     void colourValue();
+    void formFontsAreTheFamiliesShown_data();
+    void formFontsAreTheFamiliesShown();
     void qtTextsInTheProgramsLanguage_data();
     void qtTextsInTheProgramsLanguage();
     void keyboardPressesSpeedButtonsAndLinks_data();
@@ -238,6 +242,31 @@ void TestCommon::colourValue()
     QCOMPARE(QColor(common::rgbFromColourValue(10930928)), QColor(240, 202, 166));
     QCOMPARE(QColor(common::rgbFromColourValue(16776176)), QColor(240, 251, 255));
     QCOMPARE(QColor(common::rgbFromColourValue(4)), QColor(4, 0, 0));
+}
+
+void TestCommon::formFontsAreTheFamiliesShown_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char *family : {"Arial", "Times New Roman", "Tahoma", "Courier New", "MS Sans Serif", "DejaVu Sans"})
+        QTest::newRow(family) << QString::fromLatin1(family);
+}
+
+void TestCommon::formFontsAreTheFamiliesShown()
+{
+    // A form's family comes back as an installed family, the very one Qt
+    // would show for the name through its substitutes.
+    QFETCH(QString, family);
+    for (const int styles : {int(common::Plain), common::Bold | common::Italic}) {
+        const QFont font = common::pixelFont(family, 16, styles);
+        QVERIFY2(QFontDatabase::families().contains(font.family()), qPrintable(font.family()));
+        QFont named(family);
+        named.setPixelSize(16);
+        named.setBold(styles & common::Bold);
+        named.setItalic(styles & common::Italic);
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(named).family());
+        QCOMPARE(QFontInfo(font).bold(), QFontInfo(named).bold());
+        QCOMPARE(QFontInfo(font).pixelSize(), 16);
+    }
 }
 
 void TestCommon::qtTextsInTheProgramsLanguage_data()

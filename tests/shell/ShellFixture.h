@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,7 +155,8 @@ public:
         QCOMPARE(widget->width(), size.width() > 0 ? size.width() : widget->sizeHint().width());
         QCOMPARE(widget->height(), size.height() > 0 ? size.height() : widget->sizeHint().height());
         if (!family.isEmpty()) {
-            QCOMPARE(widget->font().family(), family);
+            // The form's family, as the installed family it stands for.
+            QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(QFont(family)).family());
             QCOMPARE(widget->font().pixelSize(), pixels);
             QCOMPARE(widget->font().bold(), bool(styles & common::Bold));
             QCOMPARE(widget->font().italic(), bool(styles & common::Italic));

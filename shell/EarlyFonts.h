@@ -1,0 +1,33 @@
+// Fontconfig's start-up work done on the other core while the application
+// connects to the display: reading its configuration and caches, and naming
+// the family behind Qt's generic default. The start screen's first text
+// would otherwise wait for both.
+#pragma once
+
+#include <string>
+#include <thread>
+
+namespace shell {
+
+class EarlyFonts
+{
+public:
+    // Starts the reading. The process's environment must be final: fontconfig
+    // reads it on the other thread.
+    EarlyFonts();
+    ~EarlyFonts();
+    EarlyFonts(const EarlyFonts &) = delete;
+    EarlyFonts &operator=(const EarlyFonts &) = delete;
+
+    // Once the application exists: where its default font is Qt's generic
+    // "Sans Serif", it becomes the installed family fontconfig gives for it,
+    // the one Qt would show. Qt finds an installed family at once, while the
+    // generic name costs a fallback sort of every installed font.
+    void useInstalledDefaultFamily();
+
+private:
+    std::string m_sansSerif;
+    std::jthread m_reading;
+};
+
+} // namespace shell
