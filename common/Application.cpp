@@ -1,5 +1,6 @@
 #include "common/Application.h"
 
+#include "common/EarlyFonts.h"
 #include "common/Messages.h"
 #include "common/Process.h"
 
@@ -167,9 +168,27 @@ bool installQtTranslation(Application::Language language)
     return QCoreApplication::installTranslator(installed);
 }
 
-Application::Application(int &argc, char **argv, Look look, Language language) : QApplication(argc, argv)
+namespace {
+EarlyFonts &earlyFonts()
+{
+    static EarlyFonts fonts;
+    return fonts;
+}
+
+// Starts fontconfig's reading on the other core before the application
+// connects to the display; hands argc on to the application.
+int &readingFontsEarly(int &argc)
+{
+    earlyFonts();
+    return argc;
+}
+} // namespace
+
+Application::Application(int &argc, char **argv, Look look, Language language)
+    : QApplication(readingFontsEarly(argc), argv)
 {
     watchFirstFrame();
+    earlyFonts().useInstalledDefaultFamily();
     installFontSubstitutes();
     installQtTranslation(language);
     watchTerminationSignals();

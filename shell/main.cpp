@@ -4,8 +4,6 @@
 #include "shell/Book.h"
 #include "shell/StartScreen.h"
 
-#include "shell/EarlyFonts.h"
-
 #include <QAbstractButton>
 #include <QTimer>
 
@@ -30,11 +28,8 @@ void pressOpenForBenchmark(shell::StartScreen *startScreen)
 int main(int argc, char **argv)
 {
     shell::prepareProcess();
-    // After prepareProcess: nothing writes the environment while fontconfig
-    // reads it.
-    shell::EarlyFonts fonts;
+    // The environment is final before the application reads fonts with it.
     common::Application app(argc, argv, common::Application::Look::Themed);
-    fonts.useInstalledDefaultFamily();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ondaskor.Ondaskor"));
     common::setProgramTitle(QStringLiteral("Ондаскор"));
 

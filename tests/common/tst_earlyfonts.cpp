@@ -1,7 +1,7 @@
-// Book's early font reading: Qt's generic default family becomes the installed
+// The early font reading: Qt's generic default family becomes the installed
 // family Qt shows for it, so the look stays; a default the user has chosen
 // stays as it is.
-#include "shell/EarlyFonts.h"
+#include "common/EarlyFonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -13,14 +13,14 @@ class TestEarlyFonts : public QObject
     Q_OBJECT
 
 public:
-    explicit TestEarlyFonts(shell::EarlyFonts *fonts) : m_fonts(fonts) { }
+    explicit TestEarlyFonts(common::EarlyFonts *fonts) : m_fonts(fonts) { }
 
 private Q_SLOTS:
     void genericDefaultBecomesTheFamilyShown();
     void chosenDefaultStays();
 
 private:
-    shell::EarlyFonts *m_fonts;
+    common::EarlyFonts *m_fonts;
 };
 
 void TestEarlyFonts::genericDefaultBecomesTheFamilyShown()
@@ -49,7 +49,7 @@ void TestEarlyFonts::chosenDefaultStays()
 int main(int argc, char **argv)
 {
     // Before the application, as Book starts it.
-    shell::EarlyFonts fonts;
+    common::EarlyFonts fonts;
     QApplication app(argc, argv);
     TestEarlyFonts test(&fonts);
     return QTest::qExec(&test, argc, argv);
