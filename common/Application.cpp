@@ -188,13 +188,14 @@ Application::Application(int &argc, char **argv, Look look, Language language)
     : QApplication(readingFontsEarly(argc), argv)
 {
     watchFirstFrame();
-    earlyFonts().useInstalledDefaultFamily();
     installFontSubstitutes();
     installQtTranslation(language);
     watchTerminationSignals();
     tellFocusFirst(this);
     const QString styleName = look == Look::Classic ? QStringLiteral("Windows") : QStringLiteral("Fusion");
     setStyle(new HintTiming(QStyleFactory::create(styleName)));
+    // Last, so that fontconfig has had the longest; no font is used before.
+    earlyFonts().useInstalledDefaultFamily();
 }
 
 Application::~Application() = default;

@@ -64,13 +64,13 @@ std::string xmlEscaped(const std::string &text)
 // lists first, where fontconfig itself would pick the newest: Debian installs
 // Liberation 1 beside Liberation 2 (a browser needs it), and the Kazakh
 // letters Liberation 1 lacks were then drawn in another typeface.
-std::set<std::string> olderVersions()
+std::set<std::string> olderVersions(FcConfig *config)
 {
     std::set<std::string> older;
     FcPattern *any = FcPatternCreate();
     FcObjectSet *wanted = FcObjectSetBuild(FC_FAMILY, FC_FOUNDRY, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_FONTVERSION,
                                            FC_FILE, static_cast<char *>(nullptr));
-    FcFontSet *fonts = FcFontList(nullptr, any, wanted);
+    FcFontSet *fonts = FcFontList(config, any, wanted);
     FcObjectSetDestroy(wanted);
     FcPatternDestroy(any);
     if (!fonts)
@@ -113,23 +113,29 @@ std::set<std::string> olderVersions()
     return older;
 }
 
-void hideOlderVersions()
+// Reads the configuration and fonts, hides older versions of a font installed
+// twice, and makes the result fontconfig's current configuration.
+void readConfiguration()
 {
-    const std::set<std::string> older = olderVersions();
-    if (older.empty())
-        return;
-    std::string rules = "<fontconfig><selectfont><rejectfont>";
-    for (const std::string &file : older)
-        rules += "<glob>" + xmlEscaped(file) + "</glob>";
-    rules += "</rejectfont></selectfont></fontconfig>";
-    // The same configuration again, with those files rejected; the font
-    // caches make building it cheap.
-    FcConfig *config = FcInitLoadConfig();
+    FcConfig *config = FcInitLoadConfigAndFonts();
     if (!config)
         return;
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules.c_str()), FcFalse)
-        && FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config);
+    const std::set<std::string> older = olderVersions(config);
+    if (!older.empty()) {
+        std::string rules = "<fontconfig><selectfont><rejectfont>";
+        for (const std::string &file : older)
+            rules += "<glob>" + xmlEscaped(file) + "</glob>";
+        rules += "</rejectfont></selectfont></fontconfig>";
+        // Built again from the font caches, without those files; else as
+        // fontconfig would read it by itself.
+        if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules.c_str()), FcFalse)
+            || !FcConfigBuildFonts(config)) {
+            FcConfigDestroy(config);
+            FcInit();
+            return;
+        }
+    }
+    FcConfigSetCurrent(config);
     FcConfigDestroy(config);
 }
 #endif
@@ -140,8 +146,7 @@ EarlyFonts::EarlyFonts()
 #ifdef ONDASKOR_READ_FONTS_EARLY
     // Fontconfig is safe to use from several threads.
     m_reading = std::jthread([this] {
-        FcInit();
-        hideOlderVersions();
+        readConfiguration();
         m_sansSerif = matchedFamily("sans-serif");
     });
 #endif

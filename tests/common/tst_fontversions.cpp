@@ -1,6 +1,6 @@
 // A font installed twice, in an older and a newer version (Debian's Liberation 1
 // beside Liberation 2): the windows show the newer one, which has every Kazakh
-// letter, whichever of the two fontconfig lists first.
+// letter, whichever of the two fontconfig would list first.
 #include "common/EarlyFonts.h"
 
 #include <QApplication>
@@ -10,6 +10,8 @@
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 const QString Older = QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf");
@@ -34,6 +36,23 @@ void TestFontVersions::newerVersionIsShown()
 {
     if (!m_fixture)
         QSKIP("needs both Liberation versions (fonts-liberation and fonts-liberation2)");
+    // Fontconfig lists the face once, from the newer file. (Which of the two
+    // it listed first, and Qt kept, changed with the fixture's folder name.)
+    FcPattern *face = FcNameParse(reinterpret_cast<const FcChar8 *>("Liberation Serif:bold"));
+    FcObjectSet *wanted = FcObjectSetBuild(FC_FILE, static_cast<char *>(nullptr));
+    FcFontSet *listed = FcFontList(nullptr, face, wanted);
+    QStringList files;
+    for (int i = 0; listed && i < listed->nfont; ++i) {
+        FcChar8 *file = nullptr;
+        if (FcPatternGetString(listed->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+            files << QString::fromUtf8(reinterpret_cast<const char *>(file));
+    }
+    FcFontSetDestroy(listed);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(face);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first().endsWith(QLatin1String("/newer/LiberationSerif-Bold.ttf")), qPrintable(files.first()));
+    // And the windows draw every Kazakh letter in it.
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPixelSize(16);
     font.setBold(true);
@@ -43,9 +62,8 @@ void TestFontVersions::newerVersionIsShown()
         QVERIFY2(shown.supportsCharacter(letter), qPrintable(QString(letter)));
 }
 
-// The fixture is a font configuration of its own, made before the
-// application: the older version's folder first, so that it is listed first,
-// the one Qt would keep.
+// The fixture is a font configuration of its own with the two files, made
+// before the application.
 int main(int argc, char **argv)
 {
     QTemporaryDir folder;
