@@ -1,6 +1,7 @@
 // The application object every program starts with: the classic or themed
-// look, font substitutes for the fonts the windows are designed in, and the
-// default error report for exceptions that escape an event handler.
+// look, font substitutes for the fonts the windows are designed in, fontconfig
+// read on the other core while it connects to the display (EarlyFonts), and
+// the default error report for exceptions that escape an event handler.
 #pragma once
 
 #include <QApplication>

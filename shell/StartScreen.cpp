@@ -9,8 +9,8 @@
 #include "common/Window.h"
 
 #include <QCloseEvent>
-#include <QImage>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
