@@ -64,21 +64,14 @@ Book::Book(const QString &programFolder) : m_folder(programFolder.endsWith(u'/')
             pages->showTextbook();
     });
     QObject::connect(start, &StartScreen::aboutRequested, start, [this] { showAbout(); });
-    const auto showHelp = [this] {
-        if (PageWindows *pages = pageWindows())
-            pages->showHelp();
-    };
-    QObject::connect(start, &StartScreen::helpRequested, start, showHelp);
+    QObject::connect(start, &StartScreen::helpRequested, start, [this] { showHelp(); });
 }
 
 AboutWindow *Book::aboutWindow()
 {
     if (!m_about) {
         m_about = new AboutWindow(m_startScreen.get());
-        QObject::connect(m_about, &AboutWindow::helpRequested, m_about, [this] {
-            if (PageWindows *pages = pageWindows())
-                pages->showHelp();
-        });
+        QObject::connect(m_about, &AboutWindow::helpRequested, m_about, [this] { showHelp(); });
     }
     return m_about;
 }
@@ -129,6 +122,12 @@ PageWindows *Book::pageWindows()
         return nullptr;
     }
     return m_pages.get();
+}
+
+void Book::showHelp()
+{
+    if (PageWindows *pages = pageWindows())
+        pages->showHelp();
 }
 
 void Book::showAbout()

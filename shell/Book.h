@@ -68,6 +68,7 @@ private:
     // when they cannot be.
     PageWindows *pageWindows();
     void showAbout();
+    void showHelp();
 
     QString m_folder;
     QPluginLoader m_library;

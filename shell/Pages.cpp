@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QString>
 
-
 namespace shell {
 
 namespace {
